@@ -1,0 +1,144 @@
+#include "control.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
+    : TObject(init.name), self_(self), parent_(parent), bounds_(init.bounds), color_(init.color),
+      font_(init.font    ? *init.font
+                : parent ? parent->Font()
+                         : TFont {}),
+      ownFont_(init.font.has_value()),
+      caption_(QString::fromUtf8(init.caption.data(), static_cast<qsizetype>(init.caption.size()))),
+      cursor_(init.cursor), visible_(init.visible), enabled_(init.enabled)
+{
+    self_.setObjectName(QString::fromStdString(Name()));
+    self_.setFont(toQFont(font_));
+    self_.setEnabled(enabled_);
+    if (!visible_)
+        self_.setVisible(false);
+}
+
+TControl::~TControl() = default;
+
+void TControl::place()
+{
+    if (IsWindowed() || cursor_ != TCursor::crDefault)
+        self_.setCursor(toQtCursor(cursor_));
+    if (!IsWindowed()) {
+        // Graphic controls are painted on the parent's surface, beneath its windowed controls,
+        // among themselves in creation order.
+        for (QObject *sibling : self_.parentWidget()->children()) {
+            auto *control = dynamic_cast<TControl *>(sibling);
+            if (control && control->IsWindowed()) {
+                self_.stackUnder(&control->widget());
+                break;
+            }
+        }
+    }
+    applyBounds();
+}
+
+TControl *controlOf(QWidget *widget)
+{
+    return dynamic_cast<TControl *>(widget);
+}
+
+void TControl::SetLeft(int left)
+{
+    if (left == bounds_.left)
+        return;
+    bounds_.left = left;
+    applyBounds();
+}
+
+void TControl::SetTop(int top)
+{
+    if (top == bounds_.top)
+        return;
+    bounds_.top = top;
+    applyBounds();
+}
+
+void TControl::setStoredSize(int width, int height)
+{
+    if (width == bounds_.width && height == bounds_.height)
+        return;
+    bounds_.width = width;
+    bounds_.height = height;
+    applyBounds();
+}
+
+void TControl::applyBounds()
+{
+    self_.setGeometry(widgetGeometry());
+}
+
+QRect TControl::widgetGeometry() const
+{
+    return {bounds_.left, bounds_.top, bounds_.width, bounds_.height};
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    self_.setVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    self_.setEnabled(enabled);
+}
+
+void TControl::SetCaption(std::string_view caption)
+{
+    const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    if (text == caption_)
+        return;
+    caption_ = text;
+    captionChanged();
+}
+
+void TControl::captionChanged()
+{
+    self_.update();
+}
+
+TColor TControl::Color() const
+{
+    if (color_)
+        return *color_;
+    return parent_ ? parent_->Color() : TColor::clBtnFace;
+}
+
+void TControl::SetColor(TColor color)
+{
+    if (color_ == color)
+        return;
+    const TColor before = Color();
+    color_ = color;
+    if (Color() != before)
+        colorChanged();
+}
+
+void TControl::colorChanged()
+{
+    // Children that take this colour repaint with it.
+    self_.update();
+    for (QWidget *child : self_.findChildren<QWidget *>())
+        child->update();
+}
+
+void TControl::runClick()
+{
+    if (enabled_ && OnClick)
+        OnClick();
+}
+
+} // namespace toolkit

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "colors.h"
+#include "cursors.h"
+#include "fonts.h"
+#include "object.h"
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace toolkit {
+
+// Position and size in pixels, relative to the parent's client area.
+struct TBounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What every control stores, as a layout row gives it.
+struct ControlInit {
+    std::string_view name {};
+    TBounds bounds {};
+    std::optional<TColor> color {}; // none: the parent's colour
+    std::optional<TFont> font {}; // none: the parent's font
+    std::string_view caption {}; // UTF-8
+    TCursor cursor = TCursor::crDefault;
+    bool visible = true;
+    bool enabled = true;
+};
+
+// The properties the program sets and reads on any control. Every setter does nothing when the
+// value is unchanged. A control is a Qt widget; this part holds the stored values and keeps the
+// widget in step with them.
+class TControl : public TObject {
+public:
+    ~TControl() override;
+
+    virtual std::string_view ClassName() const = 0;
+    // Windowed controls lie above the graphic controls of the same parent.
+    virtual bool IsWindowed() const = 0;
+
+    TControl *Parent() const { return parent_; }
+
+    int Left() const { return bounds_.left; }
+    int Top() const { return bounds_.top; }
+    int Width() const { return bounds_.width; }
+    int Height() const { return bounds_.height; }
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    std::string Caption() const { return caption_.toStdString(); }
+    const QString &caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+    // The stored colour, or the parent's when the control stores none.
+    TColor Color() const;
+    bool storesColor() const { return color_.has_value(); }
+    void SetColor(TColor color);
+
+    const TFont &Font() const { return font_; }
+    bool storesFont() const { return ownFont_; }
+    TCursor Cursor() const { return cursor_; }
+
+    // The click handler; runs only while the control is enabled.
+    std::function<void()> OnClick;
+
+    QWidget &widget() { return self_; }
+    const QWidget &widget() const { return self_; }
+    // Where this control's children are placed.
+    virtual QWidget &childSurface() { return self_; }
+
+    // Stored properties beyond the common ones, as "Name value" pairs for the layout dump.
+    virtual std::string otherProperties() const { return {}; }
+
+protected:
+    // `self` is the widget that this control is; it must already be parented to `parent`.
+    TControl(QWidget &self, TControl *parent, const ControlInit &init);
+
+    // Finishes a derived control's construction: pointer, stacking place and geometry.
+    void place();
+    // Places the widget after a change of the stored bounds.
+    virtual void applyBounds();
+    // The widget's geometry for the stored bounds; a label, say, paints below its nominal box.
+    virtual QRect widgetGeometry() const;
+    // Sets the stored size without the no-op guard's notion of a user change (autosizing).
+    void setStoredSize(int width, int height);
+
+    virtual void captionChanged();
+    void runClick();
+
+private:
+    void colorChanged();
+
+    QWidget &self_;
+    TControl *parent_;
+    TBounds bounds_;
+    std::optional<TColor> color_;
+    TFont font_;
+    bool ownFont_;
+    QString caption_;
+    TCursor cursor_;
+    bool visible_;
+    bool enabled_;
+};
+
+// The control behind a widget, if the widget is one.
+TControl *controlOf(QWidget *widget);
+
+} // namespace toolkit

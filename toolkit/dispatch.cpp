@@ -1,0 +1,46 @@
+#include "dispatch.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace toolkit {
+
+QString errorBoxText(const QString &message)
+{
+    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}
+
+QString taskbarTitle(const QString &programFilePath)
+{
+    QString name = QFileInfo(programFilePath).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void MessageErrorBox::show(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void Dispatcher::run(const std::function<void()> &handler) noexcept
+{
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception &failure) {
+        message = QString::fromUtf8(failure.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown failure");
+    }
+    errorBox_.show(errorBoxText(message));
+}
+
+} // namespace toolkit

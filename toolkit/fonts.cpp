@@ -1,0 +1,27 @@
+#include "fonts.h"
+
+#include <QString>
+
+namespace toolkit {
+
+namespace {
+
+void installSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+}
+
+} // namespace
+
+QFont toQFont(const TFont &font)
+{
+    static const bool substitutesInstalled = (installSubstitutes(), true);
+    Q_UNUSED(substitutesInstalled);
+    QFont qfont(QString::fromUtf8(font.name.data(), static_cast<qsizetype>(font.name.size())));
+    qfont.setPixelSize(font.height);
+    qfont.setStyleStrategy(QFont::PreferDefault);
+    return qfont;
+}
+
+} // namespace toolkit

@@ -1,0 +1,151 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPainter>
+
+namespace toolkit {
+
+namespace {
+
+// The frame of a sizeable window as the layout was designed with: 4-pixel borders and a
+// 19-pixel title bar. The client area is the outer size less these.
+constexpr int designedFrameSide = 4;
+constexpr int designedFrameTop = 23;
+
+// The window's client area, painted in the window's colour.
+class ClientSurface final : public QWidget {
+public:
+    ClientSurface(TForm &form) : form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), toQColor(form_.Color()));
+    }
+
+private:
+    TForm &form_;
+};
+
+ControlInit notShownYet(ControlInit init)
+{
+    init.visible = false;
+    return init;
+}
+
+} // namespace
+
+TForm::TForm(const ControlInit &init, const FormProps &props, TimerService &timers,
+             ErrorBox &errorBox)
+    : QScrollArea(nullptr), TControl(*this, nullptr, notShownYet(init)), props_(props),
+      timers_(timers), dispatcher_(errorBox), client_(new ClientSurface(*this))
+{
+    setWindowTitle(caption());
+    QIcon icon;
+    for (std::string_view path : props_.icon)
+        icon.addFile(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    setWindowIcon(icon);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(client_);
+    client_->setFont(font());
+    place();
+}
+
+TForm::~TForm()
+{
+    // Timers stop before the controls their handlers touch are destroyed.
+    timerList_.clear();
+}
+
+int TForm::ClientWidth() const
+{
+    return Width() - 2 * designedFrameSide;
+}
+int TForm::ClientHeight() const
+{
+    return Height() - designedFrameTop - designedFrameSide;
+}
+
+void TForm::applyBounds()
+{
+    resize(ClientWidth(), ClientHeight());
+    move(Left(), Top()); // a window's position is that of its outer edge
+}
+
+void TForm::Show()
+{
+    SetVisible(true);
+    activateWindow();
+}
+
+void TForm::adopt(TControl &control)
+{
+    controls_.push_back(&control);
+}
+
+TTimer &TForm::addTimer(std::string_view name, int interval)
+{
+    const int order = static_cast<int>(timerList_.size()) + 1;
+    timerList_.push_back(std::make_unique<TTimer>(name, interval, order, timers_));
+    return *timerList_.back();
+}
+
+TControl *TForm::controlNamed(std::string_view name)
+{
+    if (name == Name())
+        return this;
+    for (TControl *control : controls_) {
+        if (control->Name() == name)
+            return control;
+    }
+    return nullptr;
+}
+
+TTimer *TForm::timerNamed(std::string_view name)
+{
+    for (const auto &timer : timerList_) {
+        if (timer->Name() == name)
+            return timer.get();
+    }
+    return nullptr;
+}
+
+void TForm::finishLayout()
+{
+    QRect extent;
+    for (TControl *control : controls_) {
+        if (control->Parent() == this)
+            extent |= QRect(control->Left(), control->Top(), control->Width(), control->Height());
+    }
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+
+    for (TControl *control : controls_) {
+        QWidget &widget = control->widget();
+        if (widget.focusProxy() || (widget.focusPolicy() & Qt::TabFocus)) {
+            widget.setFocus();
+            break;
+        }
+    }
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        if (OnActivate)
+            OnActivate();
+    }
+    return QScrollArea::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    SetVisible(false);
+    emit closed();
+}
+
+} // namespace toolkit

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "control.h"
+#include "dispatch.h"
+#include "timer.h"
+
+#include <QScrollArea>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace toolkit {
+
+class TimerService;
+
+struct FormProps {
+    std::string_view className {}; // the class of the program's window
+    std::span<const std::string_view> icon {}; // resource paths of the icon's images
+};
+
+// The window: a title, an icon, a client surface in the window's colour where its controls lie,
+// scroll bars when the client area is smaller than the controls. It owns its timers. Its
+// activation handler runs once, when the window first receives the keyboard focus; closing it
+// by any means ends the program.
+class TForm : public QScrollArea, public TControl {
+    Q_OBJECT
+
+public:
+    // Width and Height of `init` are the outer size, frame included.
+    TForm(const ControlInit &init, const FormProps &props, TimerService &timers,
+          ErrorBox &errorBox);
+    ~TForm() override;
+
+    std::string_view ClassName() const override { return props_.className; }
+    bool IsWindowed() const override { return true; }
+    QWidget &childSurface() override { return *client_; }
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // Shows the window and asks for the keyboard focus, as a program's main window at start.
+    void Show();
+    std::function<void()> OnActivate;
+
+    Dispatcher &dispatcher() { return dispatcher_; }
+    TimerService &timerService() { return timers_; }
+
+    // The controls and timers in creation order.
+    void adopt(TControl &control);
+    const std::vector<TControl *> &controls() const { return controls_; }
+    TTimer &addTimer(std::string_view name, int interval);
+    const std::vector<std::unique_ptr<TTimer>> &timers() const { return timerList_; }
+    TControl *controlNamed(std::string_view name);
+    TTimer *timerNamed(std::string_view name);
+
+    // Once every control is built: lets the client area scroll over all of them, and puts the
+    // keyboard focus on the first control that takes it.
+    void finishLayout();
+
+signals:
+    void closed();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void applyBounds() override;
+
+private:
+    FormProps props_;
+    TimerService &timers_;
+    Dispatcher dispatcher_;
+    QWidget *client_;
+    std::vector<TControl *> controls_;
+    std::vector<std::unique_ptr<TTimer>> timerList_;
+    bool activated_ = false;
+};
+
+} // namespace toolkit

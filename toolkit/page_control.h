@@ -1,0 +1,77 @@
+#pragma once
+
+#include "control.h"
+
+#include <QWidget>
+#include <vector>
+
+class QTabBar;
+
+namespace toolkit {
+
+class TPageControl;
+
+// One page of a page control; its caption is the tab's text. Only the active page is visible.
+class TTabSheet : public QWidget, public TControl {
+public:
+    TTabSheet(TControl &parent, const ControlInit &init);
+
+    std::string_view ClassName() const override { return "TTabSheet"; }
+    bool IsWindowed() const override { return true; }
+
+    TPageControl &PageControl() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void captionChanged() override; // the tab shows the new caption
+
+private:
+    friend class TPageControl;
+    void setShown(bool shown); // as the page control switches pages
+};
+
+struct PageControlProps {
+    std::string_view activePage {}; // the page shown at start; the first page if empty
+};
+
+// Tabs across the top, one per page, above a framed area where the active page lies. A click on
+// a tab shows its page; Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page from
+// anywhere in the window, wrapping around; the arrow keys move between tabs while the tab strip
+// has the keyboard focus.
+class TPageControl : public QWidget, public TControl {
+public:
+    TPageControl(TControl &parent, const ControlInit &init, const PageControlProps &props);
+
+    std::string_view ClassName() const override { return "TPageControl"; }
+    bool IsWindowed() const override { return true; }
+    std::string otherProperties() const override;
+
+    TTabSheet *ActivePage() const;
+    void SetActivePage(TTabSheet *page);
+    const std::vector<TTabSheet *> &pages() const { return pages_; }
+    // The page shown at start, as stored.
+    std::string_view storedActivePage() const { return props_.activePage; }
+
+    // Shows the page after (or before) the active one, going round at either end.
+    void SelectNextPage(bool forward);
+
+    // Where a page's tab lies, in this control's coordinates.
+    QRect tabRect(const TTabSheet &page) const;
+    QTabBar &tabStrip() { return *tabStrip_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    friend class TTabSheet;
+    void addPage(TTabSheet &page);
+    void pageCaptionChanged(const TTabSheet &page);
+    QRect pageRect() const;
+    void showPage(int index);
+
+    PageControlProps props_;
+    QTabBar *tabStrip_;
+    std::vector<TTabSheet *> pages_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bevel.h"
+#include "control.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+enum class TBorderStyle { bsNone, bsSingle };
+
+struct PanelProps {
+    TBevelCut bevelOuter = TBevelCut::bvRaised;
+    TBevelCut bevelInner = TBevelCut::bvNone;
+    int bevelWidth = 1;
+    int borderWidth = 0; // a band in the panel's colour between the two bevels
+    TBorderStyle borderStyle = TBorderStyle::bsNone; // bsSingle: a sunken window edge around it
+};
+
+// A panel: an outer bevel, a band in its colour, an inner bevel, and its caption centred. Its
+// colour is the button face unless it stores one. Disabled, it looks the same and ignores clicks.
+class TPanel : public QWidget, public TControl {
+public:
+    TPanel(TControl &parent, const ControlInit &init, const PanelProps &props);
+
+    std::string_view ClassName() const override { return "TPanel"; }
+    bool IsWindowed() const override { return true; }
+    std::string otherProperties() const override;
+
+    // The area inside the edge, the bevels and the band, where aligned children go.
+    QRect innerRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    PanelProps props_;
+    bool pressed_ = false;
+};
+
+} // namespace toolkit

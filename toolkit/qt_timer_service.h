@@ -1,0 +1,26 @@
+#pragma once
+
+#include "timer_service.h"
+
+#include <QObject>
+#include <unordered_map>
+
+namespace toolkit {
+
+// System timers through Qt, precise ones, since coarse timers wander by several milliseconds.
+// Qt never queues more than one tick of a timer.
+class QtTimerService final : public QObject, public TimerService {
+public:
+    TimerId start(int intervalMs, int order, std::function<void()> tick) override;
+    void stop(TimerId id) override;
+    // Stops every timer, as the program ends.
+    void stopAll();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    std::unordered_map<int, std::function<void()>> ticks_;
+};
+
+} // namespace toolkit
