@@ -1,0 +1,142 @@
+// The four-digit game: one digit every two seconds while the page picture blinks, then the
+// picture, "大当たり" and a comment with the fourth.
+
+#include "pages.h"
+
+#include <array>
+
+using enum toolkit::TColor;
+using enum toolkit::TCursor;
+using toolkit::TBevelCut;
+using toolkit::TFont;
+
+namespace {
+
+constexpr ControlRow resultRow(std::string_view name, int left, TStaticText *TForm1::*member)
+{
+    return {.name = name,
+            .parent = "Panel13",
+            .bounds = {left, 88, 100, 100},
+            .color = clTeal,
+            .font = TFont {pages::proportionalGothic, 96, clWindowText},
+            .cursor = crNo,
+            .staticText = {.alignment = toolkit::TAlignment::taCenter,
+                           .autoSize = false,
+                           .borderStyle = toolkit::TStaticBorderStyle::sbsSunken},
+            .control = member};
+}
+
+constexpr auto rows = std::to_array<ControlRow>({
+    {.name = "Panel13",
+     .parent = "TabSheet3",
+     .bounds = {24, 24, 453, 369},
+     .color = clBlue,
+     .control = &TForm1::Panel13},
+    {.name = "Image8",
+     .parent = "Panel13",
+     .image = {.picture = ":/assets/heart-plaque.svg",
+               .stretch = true,
+               .align = toolkit::TAlign::alClient},
+     .control = &TForm1::Image8},
+    {.name = "Label7",
+     .parent = "Panel13",
+     .bounds = {112, 224, 235, 64},
+     .font = TFont {pages::proportionalGothic, 64, clBlack},
+     .caption = "大当たり",
+     .visible = false,
+     .label = {.transparent = true, .autoSize = true},
+     .control = &TForm1::Label7},
+    resultRow("StaticText36", 8, &TForm1::StaticText36),
+    resultRow("StaticText37", 120, &TForm1::StaticText37),
+    resultRow("StaticText38", 232, &TForm1::StaticText38),
+    resultRow("StaticText39", 344, &TForm1::StaticText39),
+    {.name = "Panel9",
+     .parent = "TabSheet3",
+     .bounds = {104, 400, 297, 57},
+     .color = clAqua,
+     .font = TFont {pages::proportionalGothic, 29, clGreen},
+     .caption = "スタート",
+     .cursor = crHandPoint,
+     .panel = {.bevelOuter = TBevelCut::bvLowered,
+               .bevelInner = TBevelCut::bvLowered,
+               .bevelWidth = 3,
+               .borderWidth = 3,
+               .borderStyle = toolkit::TBorderStyle::bsSingle},
+     .onClick = &TForm1::Panel9Click,
+     .control = &TForm1::Panel9},
+});
+
+} // namespace
+
+std::span<const ControlRow> pages::fourDigitPageRows()
+{
+    return rows;
+}
+
+// Start: reset the counter, clear the result in lime, hide the picture, start the reveal and the
+// blink, lock Start.
+void TForm1::Panel9Click(TObject *)
+{
+    DrawCounter = 0;
+    StaticText36->SetCaption("");
+    StaticText37->SetCaption("");
+    StaticText38->SetCaption("");
+    StaticText39->SetCaption("");
+    StaticText36->SetColor(clLime);
+    StaticText37->SetColor(clLime);
+    StaticText38->SetColor(clLime);
+    StaticText39->SetColor(clLime);
+    Image8->SetVisible(false);
+    Label5->SetVisible(false);
+    Label7->SetVisible(false);
+    Timer9->SetEnabled(true);
+    Timer10->SetEnabled(true);
+    Panel9->SetEnabled(false);
+}
+
+// Reveal: the count picks the box; the fourth digit finishes the draw with its comment. A count of
+// 5, possible only when another page moved the counter, stops the reveal unfinished.
+void TForm1::Timer9Timer(TObject *)
+{
+    const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
+    Timer10->SetEnabled(true);
+    if (DrawCounter == 5) {
+        DrawCounter = 0;
+        Timer9->SetEnabled(false);
+        return;
+    }
+    const draw::DigitRow &row = draw::PickDigit(value);
+    switch (DrawCounter) {
+    case 1:
+        StaticText36->SetCaption(row.digit);
+        StaticText36->SetColor(clRed);
+        break;
+    case 2:
+        StaticText37->SetCaption(row.digit);
+        StaticText37->SetColor(clRed);
+        break;
+    case 3:
+        StaticText38->SetCaption(row.digit);
+        StaticText38->SetColor(clRed);
+        break;
+    case 4:
+        StaticText39->SetCaption(row.digit);
+        StaticText39->SetColor(clRed);
+        Timer9->SetEnabled(false);
+        Timer10->SetEnabled(false);
+        Label7->SetVisible(true);
+        Label5->SetVisible(true);
+        Panel9->SetEnabled(true);
+        Image8->SetVisible(true);
+        Label5->SetCaption(draw::PickComment(value));
+        break;
+    default:
+        break;
+    }
+}
+
+// Blink of the page picture.
+void TForm1::Timer10Timer(TObject *)
+{
+    Image8->SetVisible(!Image8->Visible());
+}

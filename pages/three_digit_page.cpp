@@ -1,0 +1,180 @@
+// The three-digit game: one digit every three seconds while the page picture blinks, "大当たり"
+// and a comment with the third, and a closing tick three seconds later. Before each draw's first
+// digit the marker slides along the ruler.
+
+#include "pages.h"
+
+#include <array>
+
+using enum toolkit::TColor;
+using enum toolkit::TCursor;
+using toolkit::TBevelCut;
+using toolkit::TFont;
+
+namespace {
+
+constexpr TFont resultFont {pages::proportionalGothic, 96, clWindowText};
+constexpr toolkit::StaticTextProps resultBox {.alignment = toolkit::TAlignment::taCenter,
+                                              .autoSize = false,
+                                              .borderStyle
+                                              = toolkit::TStaticBorderStyle::sbsSunken};
+
+constexpr ControlRow resultRow(std::string_view name, int left, TStaticText *TForm1::*member)
+{
+    return {.name = name,
+            .parent = "Panel12",
+            .bounds = {left, 32, 100, 100},
+            .color = clTeal,
+            .font = resultFont,
+            .cursor = crNo,
+            .staticText = resultBox,
+            .control = member};
+}
+
+constexpr auto rows = std::to_array<ControlRow>({
+    {.name = "Panel12",
+     .parent = "TabSheet2",
+     .bounds = {24, 24, 457, 193},
+     .color = clBlue,
+     .control = &TForm1::Panel12},
+    {.name = "Image7",
+     .parent = "Panel12",
+     .visible = false,
+     .image
+     = {.picture = ":/assets/starburst.svg", .stretch = true, .align = toolkit::TAlign::alClient},
+     .control = &TForm1::Image7},
+    {.name = "Label6",
+     .parent = "Panel12",
+     .bounds = {104, 128, 235, 64},
+     .font = TFont {pages::proportionalGothic, 64, clLime},
+     .caption = "大当たり",
+     .visible = false,
+     .label = {.transparent = true, .autoSize = true},
+     .control = &TForm1::Label6},
+    resultRow("StaticText33", 32, &TForm1::StaticText33),
+    resultRow("StaticText34", 176, &TForm1::StaticText34),
+    resultRow("StaticText35", 320, &TForm1::StaticText35),
+    // Its caption lies under the ruler panel and is never seen.
+    {.name = "Panel6",
+     .parent = "TabSheet2",
+     .bounds = {24, 224, 457, 241},
+     .caption = "Panel2",
+     .control = &TForm1::Panel6},
+    {.name = "Panel7",
+     .parent = "Panel6",
+     .bounds = {144, 176, 249, 58},
+     .color = clFuchsia,
+     .font = TFont {pages::proportionalGothic, 24, clWindowText},
+     .caption = "スタート",
+     .cursor = crHandPoint,
+     .panel = {.bevelOuter = TBevelCut::bvRaised,
+               .bevelInner = TBevelCut::bvLowered,
+               .bevelWidth = 2,
+               .borderWidth = 2,
+               .borderStyle = toolkit::TBorderStyle::bsSingle},
+     .onClick = &TForm1::Panel7Click,
+     .control = &TForm1::Panel7},
+    {.name = "Panel8",
+     .parent = "Panel6",
+     .bounds = {16, 16, 433, 158},
+     .color = clAqua,
+     .control = &TForm1::Panel8},
+    {.name = "Image2",
+     .parent = "Panel8",
+     .bounds = {176, 77, 41, 52},
+     .image = {.picture = ":/assets/toddler.svg", .stretch = true, .transparent = true},
+     .control = &TForm1::Image2},
+    pages::rulerBox("StaticText13", "Panel8", 0, &TForm1::StaticText13),
+    pages::rulerBox("StaticText14", "Panel8", 1, &TForm1::StaticText14),
+    pages::rulerBox("StaticText15", "Panel8", 2, &TForm1::StaticText15),
+    pages::rulerBox("StaticText16", "Panel8", 3, &TForm1::StaticText16),
+    pages::rulerBox("StaticText17", "Panel8", 4, &TForm1::StaticText17),
+    pages::rulerBox("StaticText18", "Panel8", 5, &TForm1::StaticText18),
+    pages::rulerBox("StaticText19", "Panel8", 6, &TForm1::StaticText19),
+    pages::rulerBox("StaticText20", "Panel8", 7, &TForm1::StaticText20),
+    pages::rulerBox("StaticText21", "Panel8", 8, &TForm1::StaticText21),
+    pages::rulerBox("StaticText22", "Panel8", 9, &TForm1::StaticText22),
+});
+
+} // namespace
+
+std::span<const ControlRow> pages::threeDigitPageRows()
+{
+    return rows;
+}
+
+// Start: reset the counter, start the reveal, the slide and the blink, lock Start and clear the
+// result.
+void TForm1::Panel7Click(TObject *)
+{
+    DrawCounter = 0;
+    Timer6->SetEnabled(true);
+    Timer7->SetEnabled(true);
+    Timer8->SetEnabled(true);
+    Panel7->SetEnabled(false);
+    StaticText33->SetCaption("");
+    StaticText34->SetCaption("");
+    StaticText35->SetCaption("");
+    StaticText33->SetColor(clTeal);
+    StaticText34->SetColor(clTeal);
+    StaticText35->SetColor(clTeal);
+    Image7->SetVisible(false);
+    Label6->SetVisible(false);
+    Label5->SetVisible(false);
+}
+
+// Reveal: the count picks the box; the third digit also finishes the draw with its comment, and
+// the tick that counts 4 closes the sequence.
+void TForm1::Timer6Timer(TObject *)
+{
+    const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
+    Image2->SetTop(70);
+    Image7->SetVisible(true);
+    Timer7->SetEnabled(false);
+    Timer8->SetEnabled(true);
+    if (DrawCounter == 4) {
+        DrawCounter = 0;
+        Timer6->SetEnabled(false);
+        return;
+    }
+    const draw::DigitRow &row = draw::PickDigit(value);
+    Image2->SetLeft(row.markerColumn);
+    switch (DrawCounter) {
+    case 1:
+        StaticText33->SetCaption(row.digit);
+        StaticText33->SetColor(clRed);
+        break;
+    case 2:
+        StaticText34->SetCaption(row.digit);
+        StaticText34->SetColor(clRed);
+        break;
+    case 3:
+        StaticText35->SetCaption(row.digit);
+        StaticText35->SetColor(clRed);
+        Timer8->SetEnabled(false);
+        Label6->SetVisible(true);
+        Label5->SetVisible(true);
+        Panel7->SetEnabled(true);
+        Label5->SetCaption(draw::PickComment(value));
+        break;
+    default:
+        break;
+    }
+}
+
+// Marker slide: left 20 pixels every tick, back to the right from 20.
+void TForm1::Timer7Timer(TObject *)
+{
+    if (Image2->Left() == 20) {
+        Image2->SetLeft(380);
+        return;
+    }
+    Image2->SetLeft(Image2->Left() - 20);
+    Image2->Update();
+}
+
+// Blink of the page picture.
+void TForm1::Timer8Timer(TObject *)
+{
+    Image7->SetVisible(!Image7->Visible());
+}
