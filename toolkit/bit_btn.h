@@ -22,6 +22,7 @@ public:
 
     std::string_view ClassName() const override { return "TBitBtn"; }
     bool IsWindowed() const override { return true; }
+    bool HasColor() const override { return false; }
     std::string otherProperties() const override;
 
     QChar accessKey() const;

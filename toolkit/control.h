@@ -66,6 +66,8 @@ public:
     const QString &caption() const { return caption_; }
     void SetCaption(std::string_view caption);
 
+    // Whether the control has a colour of its own to show; pictures and buttons have none.
+    virtual bool HasColor() const { return true; }
     // The stored colour, or the parent's when the control stores none.
     TColor Color() const;
     bool storesColor() const { return color_.has_value(); }

@@ -60,6 +60,14 @@ TForm::~TForm()
     timerList_.clear();
 }
 
+std::string TForm::otherProperties() const
+{
+    std::string text = "Icon";
+    for (std::string_view path : props_.icon)
+        text += " " + std::string(path);
+    return text;
+}
+
 int TForm::ClientWidth() const
 {
     return Width() - 2 * designedFrameSide;

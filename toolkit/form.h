@@ -33,6 +33,7 @@ public:
 
     std::string_view ClassName() const override { return props_.className; }
     bool IsWindowed() const override { return true; }
+    std::string otherProperties() const override;
     QWidget &childSurface() override { return *client_; }
 
     int ClientWidth() const;

@@ -23,6 +23,7 @@ public:
 
     std::string_view ClassName() const override { return "TImage"; }
     bool IsWindowed() const override { return false; }
+    bool HasColor() const override { return false; }
     std::string otherProperties() const override;
 
     // Paints the image and what lies under it now, before returning, instead of at the next

@@ -1,0 +1,148 @@
+// The draw core: values are a fixed function of the time of day, rows split 0..999 as the table
+// says, and the shared counter wraps instead of overflowing.
+
+#include "draw/digit_table.h"
+#include "draw/draw_step.h"
+
+#include <QTest>
+#include <limits>
+
+namespace {
+
+class FixedClock final : public draw::Clock {
+public:
+    draw::TimeOfDay time;
+    draw::TimeOfDay timeOfDay() const override { return time; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(draw::TimeOfDay)
+
+class DrawTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The draw step reseeds from the clock, counts, and draws; a second Next continues the
+    // same sequence without reseeding.
+    void drawStepFollowsTheClock_data()
+    {
+        QTest::addColumn<draw::TimeOfDay>("time");
+        QTest::addColumn<uint>("seedAfterReseed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<uint>("seedAfterDraw");
+        QTest::addColumn<int>("secondValue");
+        QTest::addColumn<uint>("seedAfterSecond");
+        QTest::newRow("midnight") << draw::TimeOfDay {0, 0, 0, 0} << 0U << 0 << 1U << 31
+                                  << 134'775'814U;
+        QTest::newRow("12:34:56.789") << draw::TimeOfDay {12, 34, 56, 789} << 45'296'789U << 488
+                                      << 2'099'557'098U << 270 << 1'162'356'371U;
+        QTest::newRow("23:59:59.999") << draw::TimeOfDay {23, 59, 59, 999} << 86'399'999U << 723
+                                      << 3'106'359'292U << 995 << 4'274'149'357U;
+    }
+    void drawStepFollowsTheClock()
+    {
+        QFETCH(draw::TimeOfDay, time);
+        QFETCH(uint, seedAfterReseed);
+        QFETCH(int, value);
+        QFETCH(uint, seedAfterDraw);
+        QFETCH(int, secondValue);
+        QFETCH(uint, seedAfterSecond);
+
+        FixedClock clock;
+        clock.time = time;
+        draw::RandomSource random(clock);
+        random.Reseed();
+        QCOMPARE(random.seed(), seedAfterReseed);
+
+        draw::DrawCount counter = 7;
+        QCOMPARE(draw::DrawStep(random, counter), value);
+        QCOMPARE(counter, 8);
+        QCOMPARE(random.seed(), seedAfterDraw);
+        QCOMPARE(static_cast<int>(random.Next(1000)), secondValue);
+        QCOMPARE(random.seed(), seedAfterSecond);
+    }
+
+    // Whatever was drawn in between, two draws at the same moment give the same value.
+    void sameMomentSameValue()
+    {
+        FixedClock clock;
+        clock.time = {8, 15, 0, 42};
+        draw::RandomSource random(clock);
+        draw::DrawCount counter = 0;
+        const draw::DrawValue first = draw::DrawStep(random, counter);
+        for (int i = 0; i < 5; ++i)
+            random.Next(1000);
+        clock.time = {20, 0, 0, 1};
+        draw::DrawStep(random, counter);
+        clock.time = {8, 15, 0, 42};
+        QCOMPARE(draw::DrawStep(random, counter), first);
+    }
+
+    void counterWrapsAround()
+    {
+        FixedClock clock;
+        draw::RandomSource random(clock);
+        draw::DrawCount counter = std::numeric_limits<draw::DrawCount>::max();
+        draw::DrawStep(random, counter);
+        QCOMPARE(counter, std::numeric_limits<draw::DrawCount>::min());
+    }
+
+    // Every row's first and last value, with what the row gives.
+    void rowBoundaries_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("digit");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("comment");
+        const struct {
+            int first, last;
+            const char *digit;
+            int column;
+            const char *comment;
+        } rows[] = {
+            {0, 100, "0", 8, "どうだい！"},       {101, 200, "1", 50, "いいかな？"},
+            {201, 300, "2", 92, "買ってみる？"},  {301, 400, "3", 134, "おすすめだよ"},
+            {401, 500, "4", 176, "いい数字だね"}, {501, 600, "5", 218, "これはイイネ"},
+            {601, 700, "6", 260, "GOODだぜ！"},   {701, 800, "7", 302, "バッチリだね"},
+            {801, 900, "8", 344, "さあ買おうか"}, {901, 999, "9", 386, "こりゃいいよ"},
+        };
+        for (const auto &row : rows) {
+            for (const int value : {row.first, row.last}) {
+                QTest::addRow("%d", value) << value << QString::fromUtf8(row.digit) << row.column
+                                           << QString::fromUtf8(row.comment);
+            }
+        }
+    }
+    void rowBoundaries()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, digit);
+        QFETCH(int, column);
+        QFETCH(QString, comment);
+        const draw::DigitRow &row = draw::PickDigit(value);
+        QCOMPARE(QString::fromUtf8(row.digit.data(), row.digit.size()), digit);
+        QCOMPARE(row.markerColumn, column);
+        const std::string_view text = draw::PickComment(value);
+        QCOMPARE(QString::fromUtf8(text.data(), text.size()), comment);
+    }
+
+    // The ten rows share 0..999 as 101, 100 (eight times) and 99 values.
+    void rowShares()
+    {
+        std::array<int, 10> shares {};
+        for (int value = 0; value < 1000; ++value)
+            ++shares[&draw::PickDigit(value) - draw::DigitTable.data()];
+        QCOMPARE(shares, (std::array<int, 10> {101, 100, 100, 100, 100, 100, 100, 100, 100, 99}));
+    }
+
+    void timeOfDayWrapsAtMidnight()
+    {
+        QCOMPARE(draw::timeOfDayAt(draw::millisecondsPerDay + 1), (draw::TimeOfDay {0, 0, 0, 1}));
+        QCOMPARE(draw::timeOfDayAt(-1), (draw::TimeOfDay {23, 59, 59, 999}));
+        QCOMPARE(draw::millisecondOfDay({23, 59, 59, 999}), draw::millisecondsPerDay - 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(DrawTest)
+#include "draw_test.moc"

@@ -1,0 +1,292 @@
+#include "runner.h"
+
+#include "app/tform1.h"
+#include "tests/support/recording_error_box.h"
+#include "toolkit/virtual_time.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QTabBar>
+#include <QTest>
+#include <optional>
+
+namespace scenario {
+
+namespace {
+
+std::string boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// Keeps the window's activation from reaching it, as on a desktop where the user is busy in
+// another program while the window starts.
+class ActivationBlocker final : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::WindowActivate;
+    }
+};
+
+// The expected value in the same form as values are read: texts quoted, everything else bare.
+std::string normalized(const std::string &word)
+{
+    return word.starts_with('"') ? quote(unquote(word)) : word;
+}
+
+class Run {
+public:
+    Run(const Scenario &scenario, std::string file, std::ostream &out)
+        : scenario_(scenario), file_(std::move(file)), out_(out),
+          clock_(timers_, scenario.clockAtZero, scenario.clockFrozen),
+          form_(timers_, errorBox_, clock_)
+    {
+        QObject::connect(&form_, &toolkit::TForm::closed, &form_, [this] {
+            running_ = false;
+            timers_.halt();
+        });
+        // The window is shown, but another program keeps the focus until `activate`.
+        ActivationBlocker blocker;
+        form_.installEventFilter(&blocker);
+        form_.Show();
+        QApplication::processEvents();
+        otherProgram_.setWindowTitle(QStringLiteral("another program"));
+        otherProgram_.resize(64, 64);
+        otherProgram_.show();
+        otherProgram_.activateWindow();
+        QApplication::processEvents();
+        form_.removeEventFilter(&blocker);
+    }
+
+    int execute()
+    {
+        for (const Problem &problem : scenario_.problems)
+            mismatch(problem.line, "error: " + problem.message);
+        for (const Step &step : scenario_.steps) {
+            line_ = step.line;
+            if (step.action == "end") {
+                timers_.advanceTo(step.time);
+                continue;
+            }
+            timers_.advanceBefore(step.time);
+            time_ = step.time;
+            act(step);
+            QApplication::processEvents();
+        }
+        return mismatches_;
+    }
+
+private:
+    void mismatch(int line, const std::string &message)
+    {
+        ++mismatches_;
+        out_ << file_ << ':' << line << ": " << message << '\n';
+    }
+    void error(const std::string &message) { mismatch(line_, "error: " + message); }
+
+    void act(const Step &step)
+    {
+        const auto &args = step.args;
+        const auto arity = [&](std::size_t count) {
+            if (args.size() == count)
+                return true;
+            error(step.action + " takes " + std::to_string(count) + " argument(s)");
+            return false;
+        };
+        if (step.action == "activate") {
+            if (arity(0))
+                activate();
+        } else if (step.action == "click") {
+            if (arity(1))
+                click(args[0]);
+        } else if (step.action == "key") {
+            if (arity(1))
+                key(args[0]);
+        } else if (step.action == "refuse-timers") {
+            if (arity(1) && (args[0] == "on" || args[0] == "off"))
+                timers_.setRefusing(args[0] == "on");
+            else if (args.size() == 1)
+                error("refuse-timers takes on or off");
+        } else if (step.action == "expect") {
+            if (arity(2))
+                expect(args[0], args[1]);
+        } else if (step.action == "show") {
+            if (args.empty())
+                error("show takes one or more NAME.PROP");
+            for (const std::string &target : args) {
+                std::string problem;
+                const std::optional<std::string> value = read(target, problem);
+                if (value)
+                    out_ << time_ << ' ' << target << " = " << *value << '\n';
+                else
+                    error(problem);
+            }
+        } else if (step.action == "shot") {
+            if (arity(1) && !form_.grab().save(QString::fromStdString(unquote(args[0]))))
+                error("cannot save " + args[0]);
+        } else {
+            error("unknown action: " + step.action);
+        }
+    }
+
+    void activate()
+    {
+        if (!running_)
+            return;
+        form_.activateWindow();
+        QApplication::processEvents();
+    }
+
+    void click(const std::string &name)
+    {
+        toolkit::TControl *control = form_.controlNamed(name);
+        if (!control) {
+            error("no control named " + name);
+            return;
+        }
+        if (!running_)
+            return;
+        if (auto *page = dynamic_cast<toolkit::TTabSheet *>(control)) {
+            toolkit::TPageControl &pages = page->PageControl();
+            QTabBar &strip = pages.tabStrip();
+            const QPoint centre = pages.tabRect(*page).center() - strip.pos();
+            QTest::mouseClick(&strip, Qt::LeftButton, {}, centre);
+            return;
+        }
+        QWidget &widget = control->widget();
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+    }
+
+    void key(const std::string &keys)
+    {
+        const QKeySequence sequence
+            = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+            error("not a key: " + keys);
+            return;
+        }
+        // Keys reach only the window that has the keyboard focus.
+        if (!running_ || !form_.isActiveWindow())
+            return;
+        Qt::Key key = sequence[0].key();
+        const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+        if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))
+            key = Qt::Key_Backtab; // what a keyboard sends for Shift+Tab
+        QTest::keyClick(form_.windowHandle(), key, modifiers);
+    }
+
+    void expect(const std::string &target, const std::string &expected)
+    {
+        std::string problem;
+        const std::optional<std::string> actual = read(target, problem);
+        if (!actual)
+            error(problem);
+        else if (*actual != normalized(expected))
+            mismatch(line_, "expected " + target + " " + expected + ", actual " + *actual);
+    }
+
+    // The value of NAME.PROP (or of a bare NAME that has one value), in its written form.
+    std::optional<std::string> read(const std::string &target, std::string &problem)
+    {
+        const std::size_t dot = target.find('.');
+        const std::string name = target.substr(0, dot);
+        const std::string property = dot == std::string::npos ? "" : target.substr(dot + 1);
+        const auto bare = [&](std::string value) -> std::optional<std::string> {
+            if (!property.empty()) {
+                problem = name + " has no property " + property;
+                return std::nullopt;
+            }
+            return value;
+        };
+        if (name == "DrawCounter")
+            return bare(std::to_string(form_.DrawCounter));
+        if (name == "Seed")
+            return bare(std::to_string(form_.RandomSource.seed()));
+        if (name == "ErrorBox") {
+            if (property == "Count")
+                return std::to_string(errorBox_.count);
+            if (property == "Text")
+                return quote(errorBox_.lastText.toStdString());
+        } else if (name == "Program") {
+            if (property == "Running")
+                return boolText(running_);
+        } else if (toolkit::TTimer *timer = form_.timerNamed(name)) {
+            if (property == "Enabled")
+                return boolText(timer->Enabled());
+            if (property == "Interval")
+                return std::to_string(timer->Interval());
+        } else if (toolkit::TControl *control = form_.controlNamed(name)) {
+            if (std::optional<std::string> value = controlProperty(*control, property))
+                return value;
+        } else {
+            problem = "no object named " + name;
+            return std::nullopt;
+        }
+        problem
+            = property.empty() ? name + " needs a property" : name + " has no property " + property;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> controlProperty(toolkit::TControl &control,
+                                               const std::string &property)
+    {
+        if (property == "Left")
+            return std::to_string(control.Left());
+        if (property == "Top")
+            return std::to_string(control.Top());
+        if (property == "Width")
+            return std::to_string(control.Width());
+        if (property == "Height")
+            return std::to_string(control.Height());
+        if (property == "Visible")
+            return boolText(control.Visible());
+        if (property == "Enabled")
+            return boolText(control.Enabled());
+        if (property == "Caption")
+            return quote(control.Caption());
+        if (property == "Color" && control.HasColor())
+            return std::string(toolkit::colorName(control.Color()));
+        if (property == "ActivePage") {
+            if (auto *pages = dynamic_cast<toolkit::TPageControl *>(&control))
+                return pages->ActivePage() ? pages->ActivePage()->Name() : "none";
+        }
+        if (property == "Focus" && &control == &form_)
+            return focusedControl();
+        return std::nullopt;
+    }
+
+    // The control holding the window's keyboard focus (the one it gets back when activated).
+    std::string focusedControl()
+    {
+        for (QWidget *widget = form_.focusWidget(); widget; widget = widget->parentWidget()) {
+            if (toolkit::TControl *control = toolkit::controlOf(widget);
+                control && control != &form_)
+                return control->Name();
+        }
+        return "none";
+    }
+
+    const Scenario &scenario_;
+    std::string file_;
+    std::ostream &out_;
+    toolkit::VirtualTimerService timers_;
+    toolkit::VirtualClock clock_;
+    RecordingErrorBox errorBox_;
+    QWidget otherProgram_;
+    TForm1 form_;
+    bool running_ = true;
+    std::int64_t time_ = 0;
+    int line_ = 0;
+    int mismatches_ = 0;
+};
+
+} // namespace
+
+int run(const Scenario &scenario, const std::string &file, std::ostream &out)
+{
+    Run run(scenario, file, out);
+    return run.execute();
+}
+
+} // namespace scenario

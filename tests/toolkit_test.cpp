@@ -1,0 +1,313 @@
+// The toolkit's promises to the program: setters that change nothing do nothing, timers keep
+// their rules on virtual time, windowed controls lie above graphic ones, a disabled panel looks
+// the same, and a failing handler is reported and skipped, not fatal.
+
+#include "tests/support/recording_error_box.h"
+#include "toolkit/layout.h"
+#include "toolkit/qt_timer_service.h"
+#include "toolkit/virtual_time.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+using namespace toolkit;
+using enum TColor;
+
+namespace {
+
+// Counts the events of one type that reach a widget.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QWidget &widget, QEvent::Type type) : type_(type)
+    {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type_)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QEvent::Type type_;
+};
+
+// A small window with a panel, a label and a picture on the virtual timer service.
+struct Fixture {
+    Fixture()
+        : form(ControlInit {.name = "Form", .bounds = {0, 0, 300, 200}, .color = clOlive},
+               FormProps {.className = "TTestForm"}, timers, errorBox)
+    {
+        panel = new TPanel(
+            form, {.name = "Panel", .bounds = {10, 10, 120, 60}, .color = clAqua, .caption = "Go"},
+            {});
+        label = new TLabel(form, {.name = "Label", .bounds = {150, 10, 0, 0}, .caption = "ab"},
+                           {.transparent = true});
+        image = new TImage(form, {.name = "Image", .bounds = {150, 60, 40, 40}},
+                           {.picture = ":/assets/dove.svg", .stretch = true});
+        for (TControl *control : {static_cast<TControl *>(panel), static_cast<TControl *>(label),
+                                  static_cast<TControl *>(image)})
+            form.adopt(*control);
+        form.Show();
+        QApplication::processEvents();
+    }
+
+    VirtualTimerService timers;
+    RecordingErrorBox errorBox;
+    TForm form;
+    TPanel *panel;
+    TLabel *label;
+    TImage *image;
+};
+
+} // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Setting a property to its value sends nothing to the widget; a new value does.
+    void settersDoNothingWhenUnchanged_data()
+    {
+        QTest::addColumn<int>("setter");
+        QTest::newRow("Color") << 0;
+        QTest::newRow("Caption") << 1;
+        QTest::newRow("Left") << 2;
+        QTest::newRow("Top") << 3;
+        QTest::newRow("Visible") << 4;
+        QTest::newRow("Enabled") << 5;
+    }
+    void settersDoNothingWhenUnchanged()
+    {
+        QFETCH(int, setter);
+        Fixture fixture;
+        TPanel &panel = *fixture.panel;
+        const struct {
+            QEvent::Type event;
+            std::function<void()> same, changed;
+        } setters[] = {
+            {QEvent::Paint, [&] { panel.SetColor(clAqua); }, [&] { panel.SetColor(clRed); }},
+            {QEvent::Paint, [&] { panel.SetCaption("Go"); }, [&] { panel.SetCaption("Stop"); }},
+            {QEvent::Move, [&] { panel.SetLeft(10); }, [&] { panel.SetLeft(11); }},
+            {QEvent::Move, [&] { panel.SetTop(10); }, [&] { panel.SetTop(12); }},
+            {QEvent::Hide, [&] { panel.SetVisible(true); }, [&] { panel.SetVisible(false); }},
+            {QEvent::EnabledChange, [&] { panel.SetEnabled(true); },
+             [&] { panel.SetEnabled(false); }},
+        };
+        EventCounter counter(panel, setters[setter].event);
+        setters[setter].same();
+        QApplication::processEvents();
+        QCOMPARE(counter.count, 0);
+        setters[setter].changed();
+        QApplication::processEvents();
+        QVERIFY(counter.count > 0);
+    }
+
+    // Enabling starts a fresh period; enabling a running timer or stopping a stopped one changes
+    // nothing; a timer stopped by an earlier tick of the same millisecond does not tick.
+    void timerRules()
+    {
+        VirtualTimerService service;
+        std::vector<std::string> log;
+        const auto record = [&](TTimer &timer) {
+            timer.OnTimer
+                = [&] { log.push_back(timer.Name() + "@" + std::to_string(service.now())); };
+        };
+        TTimer slow("slow", 200, 1, service), fast("fast", 100, 2, service),
+            twin("twin", 100, 3, service);
+        record(slow);
+        record(fast);
+        record(twin);
+
+        service.advanceTo(250);
+        slow.SetEnabled(true); // first tick at 450
+        service.advanceTo(300);
+        slow.SetEnabled(true); // running: unchanged
+        fast.SetEnabled(false); // stopped: unchanged
+        fast.SetEnabled(true); // 400, 500, ...
+        twin.SetEnabled(true); // 400, 500, ...
+        service.advanceTo(650);
+        QCOMPARE(log,
+                 (std::vector<std::string> {"fast@400", "twin@400", "slow@450", "fast@500",
+                                            "twin@500", "fast@600", "twin@600", "slow@650"}));
+
+        // At 700 "fast" runs first and stops "twin", due at the same moment.
+        log.clear();
+        fast.OnTimer = [&] {
+            log.push_back("fast@" + std::to_string(service.now()));
+            twin.SetEnabled(false);
+        };
+        service.advanceTo(700);
+        QCOMPARE(log, (std::vector<std::string> {"fast@700"}));
+
+        // A timer restarted by its own tick counts its new period from that tick.
+        log.clear();
+        slow.OnTimer = [&] {
+            log.push_back("slow@" + std::to_string(service.now()));
+            slow.SetEnabled(false);
+            slow.SetEnabled(true);
+        };
+        fast.SetEnabled(false);
+        service.advanceTo(1300);
+        QCOMPARE(log, (std::vector<std::string> {"slow@850", "slow@1050", "slow@1250"}));
+    }
+
+    // A refused timer fails with the platform's message, stays stopped, and can be enabled later.
+    void refusedTimerFails()
+    {
+        VirtualTimerService service;
+        TTimer timer("timer", 100, 1, service);
+        int ticks = 0;
+        timer.OnTimer = [&] { ++ticks; };
+        service.setRefusing(true);
+        try {
+            timer.SetEnabled(true);
+            QFAIL("no failure");
+        } catch (const EFailure &failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()), QStringLiteral("ﾀｲﾏｰを取得できません"));
+        }
+        QVERIFY(!timer.Enabled());
+        service.advanceTo(500);
+        QCOMPARE(ticks, 0);
+        service.setRefusing(false);
+        timer.SetEnabled(true);
+        service.advanceTo(800);
+        QCOMPARE(ticks, 3);
+
+        QtTimerService system;
+        QCOMPARE(system.start(-1, 1, [] {}), 0);
+    }
+
+    // A failure skips the rest of the handler, keeps what it changed, shows one error box, and
+    // the next handler runs as usual.
+    void dispatchReportsFailures()
+    {
+        Fixture fixture;
+        VirtualTimerService &service = fixture.timers;
+        TTimer timer("timer", 100, 1, service);
+        timer.OnTimer = [] {};
+        service.setRefusing(true);
+        fixture.form.dispatcher().run([&] {
+            fixture.panel->SetCaption("first");
+            timer.SetEnabled(true);
+            fixture.panel->SetCaption("second");
+        });
+        QCOMPARE(fixture.panel->Caption(), std::string("first"));
+        QCOMPARE(fixture.errorBox.count, 1);
+        QCOMPARE(fixture.errorBox.lastText, QStringLiteral("ﾀｲﾏｰを取得できません."));
+        fixture.form.dispatcher().run([&] { fixture.panel->SetCaption("third"); });
+        QCOMPARE(fixture.panel->Caption(), std::string("third"));
+        QCOMPARE(fixture.errorBox.count, 1);
+    }
+
+    void errorBoxText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ends in a letter") << "ﾀｲﾏｰを取得できません"
+                                          << "ﾀｲﾏｰを取得できません.";
+        QTest::newRow("ends in a dot") << "Done."
+                                       << "Done.";
+        QTest::newRow("ends before the dot") << "Stop!"
+                                             << "Stop!";
+        QTest::newRow("ends in a hyphen") << "a-"
+                                          << "a-";
+        QTest::newRow("ends in a space") << "trailing "
+                                         << "trailing ";
+        QTest::newRow("ends after the dot") << "Why?"
+                                            << "Why?.";
+        QTest::newRow("ends in a slash") << "a/"
+                                         << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void errorBoxText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(toolkit::errorBoxText(message), text);
+    }
+
+    void taskbarTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/local/bin/porumika"
+                               << "porumika";
+        QTest::newRow("upper case with extension") << "/opt/PORUMIKA.EXE"
+                                                   << "Porumika";
+        QTest::newRow("cut at the first dot") << "/x/My.App.exe"
+                                              << "My";
+        QTest::newRow("accented") << "/a/ÉCOLE.bin"
+                                  << "École";
+        QTest::newRow("only an extension") << "/a/.hidden"
+                                           << "";
+    }
+    void taskbarTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(toolkit::taskbarTitle(path), title);
+    }
+
+    // Graphic controls lie beneath the windowed controls of their parent, in creation order
+    // among themselves, whenever they were created.
+    void windowedControlsLieAboveGraphicOnes()
+    {
+        Fixture fixture;
+        auto *late = new TLabel(fixture.form,
+                                {.name = "Late", .bounds = {20, 20, 0, 0}, .caption = "x"}, {});
+        QWidget &surface = fixture.form.childSurface();
+        std::vector<QObject *> order(surface.children().begin(), surface.children().end());
+        QCOMPARE(order,
+                 (std::vector<QObject *> {fixture.label, fixture.image, late, fixture.panel}));
+        QCOMPARE(surface.childAt(25, 25), fixture.panel);
+    }
+
+    // A disabled panel paints exactly as an enabled one and ignores clicks.
+    void disabledPanelLooksTheSame()
+    {
+        Fixture fixture;
+        TPanel &panel = *fixture.panel;
+        int clicks = 0;
+        panel.OnClick = [&] { ++clicks; };
+        const QImage enabled = panel.grab().toImage();
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.rect().center());
+        QCOMPARE(clicks, 1);
+        panel.SetEnabled(false);
+        QCOMPARE(panel.grab().toImage(), enabled);
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.rect().center());
+        QCOMPARE(clicks, 1);
+    }
+
+    // A label sizes itself to its caption with its left edge fixed.
+    void labelFitsItsCaption()
+    {
+        Fixture fixture;
+        TLabel &label = *fixture.label;
+        const int shortWidth = label.Width();
+        label.SetCaption("a longer caption");
+        QVERIFY(label.Width() > shortWidth);
+        QCOMPARE(label.Left(), 150);
+        label.SetCaption("ab");
+        QCOMPARE(label.Width(), shortWidth);
+    }
+
+    // Update paints the picture before it returns; other changes wait for the next repaint.
+    void imageUpdatePaintsAtOnce()
+    {
+        Fixture fixture;
+        TImage &image = *fixture.image;
+        EventCounter paints(image, QEvent::Paint);
+        image.SetLeft(170);
+        QCOMPARE(paints.count, 0);
+        image.Update();
+        QCOMPARE(paints.count, 1);
+    }
+};
+
+QTEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
