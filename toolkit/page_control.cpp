@@ -4,18 +4,22 @@
 
 #include <QPainter>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTabBar>
 
 namespace toolkit {
 
 namespace {
 
-constexpr int tabStripHeight = 21;
+// Tabs are 20 pixels high, the active one 2 pixels higher and wider; its lower edge covers the
+// frame's top lines so that it opens into the page.
+constexpr int tabStripHeight = 22;
 constexpr int tabStripIndent = 2;
-constexpr int frameTop = tabStripHeight - 1; // the active tab overlaps the frame's top line
-constexpr int pageMargin = 4; // the frame and a band in the control's colour
+constexpr int frameTop = 20;
+constexpr int pageMargin = 4; // the frame and a band in the button face colour
 
-// A tab strip whose tabs are as high as the strip, whatever the style would make them.
+// A tab strip drawn in the manner of the rest of the window: raised edges, button face tabs.
 class TabStrip : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -23,9 +27,48 @@ public:
 protected:
     QSize tabSizeHint(int index) const override
     {
-        return {QTabBar::tabSizeHint(index).width(), tabStripHeight};
+        const int textWidth = fontMetrics().horizontalAdvance(tabText(index));
+        return {textWidth + 12, tabStripHeight};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            if (i != currentIndex())
+                drawTab(painter, i, tabRect(i).adjusted(0, 2, 0, -2));
+        }
+        if (currentIndex() >= 0)
+            drawTab(painter, currentIndex(), tabRect(currentIndex()).adjusted(-2, 0, 2, 0));
+    }
+
+private:
+    void drawTab(QPainter &painter, int index, const QRect &tab)
+    {
+        const EdgeColors edges = edgeColors();
+        const bool current = index == currentIndex();
+        const int l = tab.left(), t = tab.top(), r = tab.right(), b = tab.bottom();
+        painter.fillRect(tab.adjusted(1, 1, -1, 0), toQColor(TColor::clBtnFace));
+        painter.fillRect(QRect(l, t + 2, 1, b - t - 1), edges.highlight);
+        painter.fillRect(QRect(l + 1, t + 1, 1, 1), edges.highlight);
+        painter.fillRect(QRect(l + 2, t, r - l - 3, 1), edges.highlight);
+        painter.fillRect(QRect(r - 1, t + 1, 1, 1), edges.darkShadow);
+        painter.fillRect(QRect(r, t + 2, 1, b - t - 1), edges.darkShadow);
+        painter.fillRect(QRect(r - 1, t + 2, 1, b - t - 1), edges.shadow);
+
+        const QRect textArea = tab.adjusted(2, current ? 1 : 0, -2, current ? -2 : 0);
+        painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+        painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, tabText(index));
+        if (current && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = fontMetrics()
+                             .boundingRect(textArea, Qt::AlignCenter, tabText(index))
+                             .adjusted(-2, 0, 2, 1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
 };
 
 ControlInit onPage(ControlInit init, const QRect &page)
@@ -131,7 +174,8 @@ void TPageControl::paintEvent(QPaintEvent *)
     const EdgeColors edges = edgeColors();
     QRect frame(0, frameTop, Width(), Height() - frameTop);
     frame = frame3D(painter, frame, edges.highlight, edges.darkShadow, 1);
-    frame3D(painter, frame, edges.light, edges.shadow, 1);
+    frame = frame3D(painter, frame, edges.light, edges.shadow, 1);
+    painter.fillRect(frame, toQColor(TColor::clBtnFace));
 }
 
 TTabSheet::TTabSheet(TControl &parent, const ControlInit &init)
