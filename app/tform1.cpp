@@ -127,7 +127,8 @@ constexpr auto timerRows = std::to_array<TimerRow>({
 } // namespace
 
 TForm1::TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const draw::Clock &clock)
-    : TForm(formRow, formProps, timers, errorBox), RandomSource(clock)
+    : TForm(formRow, formProps, timers, errorBox),
+      RandomSource(clock)
 {
     toolkit::buildControls<TForm1>(*this, windowRows);
     toolkit::buildControls<TForm1>(*this, pages::twoDigitPageRows());

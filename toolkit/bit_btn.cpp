@@ -14,7 +14,9 @@ constexpr int glyphSpacing = 4; // between the glyph and the caption
 } // namespace
 
 TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const BitBtnProps &props)
-    : QPushButton(&parent.childSurface()), TControl(*this, &parent, init), props_(props)
+    : QPushButton(&parent.childSurface()),
+      TControl(*this, &parent, init),
+      props_(props)
 {
     if (props_.kind == TBitBtnKind::bkClose)
         glyph_ = QPixmap(QStringLiteral(":/toolkit/close-glyph.png"));
@@ -45,7 +47,7 @@ void TBitBtn::captionChanged()
 
 void TBitBtn::press()
 {
-    runClick(); // the click handler, if any
+    Click(); // the click handler, if any
     if (props_.kind == TBitBtnKind::bkClose)
         window()->close();
 }

@@ -5,13 +5,19 @@
 namespace toolkit {
 
 TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
-    : TObject(init.name), self_(self), parent_(parent), bounds_(init.bounds), color_(init.color),
+    : TObject(init.name),
+      self_(self),
+      parent_(parent),
+      bounds_(init.bounds),
+      color_(init.color),
       font_(init.font    ? *init.font
                 : parent ? parent->Font()
                          : TFont {}),
       ownFont_(init.font.has_value()),
       caption_(QString::fromUtf8(init.caption.data(), static_cast<qsizetype>(init.caption.size()))),
-      cursor_(init.cursor), visible_(init.visible), enabled_(init.enabled)
+      cursor_(init.cursor),
+      visible_(init.visible),
+      enabled_(init.enabled)
 {
     self_.setObjectName(QString::fromStdString(Name()));
     self_.setFont(toQFont(font_));
@@ -135,7 +141,7 @@ void TControl::colorChanged()
         child->update();
 }
 
-void TControl::runClick()
+void TControl::Click()
 {
     if (enabled_ && OnClick)
         OnClick();

@@ -77,8 +77,10 @@ public:
     bool storesFont() const { return ownFont_; }
     TCursor Cursor() const { return cursor_; }
 
-    // The click handler; runs only while the control is enabled.
+    // The click handler, and a click as the user makes it: it runs the handler only while the
+    // control is enabled.
     std::function<void()> OnClick;
+    void Click();
 
     QWidget &widget() { return self_; }
     const QWidget &widget() const { return self_; }
@@ -102,7 +104,6 @@ protected:
     void setStoredSize(int width, int height);
 
     virtual void captionChanged();
-    void runClick();
 
 private:
     void colorChanged();

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "accessibility.h"
+
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
@@ -38,9 +40,14 @@ ControlInit notShownYet(ControlInit init)
 
 TForm::TForm(const ControlInit &init, const FormProps &props, TimerService &timers,
              ErrorBox &errorBox)
-    : QScrollArea(nullptr), TControl(*this, nullptr, notShownYet(init)), props_(props),
-      timers_(timers), dispatcher_(errorBox), client_(new ClientSurface(*this))
+    : QScrollArea(nullptr),
+      TControl(*this, nullptr, notShownYet(init)),
+      props_(props),
+      timers_(timers),
+      dispatcher_(errorBox),
+      client_(new ClientSurface(*this))
 {
+    installAccessibility();
     setWindowTitle(caption());
     QIcon icon;
     for (std::string_view path : props_.icon)

@@ -27,9 +27,11 @@ ControlInit aligned(ControlInit init, TControl &parent, TAlign align)
 } // namespace
 
 TImage::TImage(TControl &parent, const ControlInit &init, const ImageProps &props)
-    : QWidget(&parent.childSurface()), TControl(*this, &parent, aligned(init, parent, props.align)),
-      props_(props), picture_(QString::fromUtf8(props.picture.data(),
-                                                static_cast<qsizetype>(props.picture.size())))
+    : QWidget(&parent.childSurface()),
+      TControl(*this, &parent, aligned(init, parent, props.align)),
+      props_(props),
+      picture_(
+          QString::fromUtf8(props.picture.data(), static_cast<qsizetype>(props.picture.size())))
 {
     place();
 }

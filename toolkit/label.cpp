@@ -6,7 +6,9 @@
 namespace toolkit {
 
 TLabel::TLabel(TControl &parent, const ControlInit &init, const LabelProps &props)
-    : QWidget(&parent.childSurface()), TControl(*this, &parent, init), props_(props)
+    : QWidget(&parent.childSurface()),
+      TControl(*this, &parent, init),
+      props_(props)
 {
     if (props_.autoSize)
         fitToCaption();

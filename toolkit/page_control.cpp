@@ -81,7 +81,9 @@ ControlInit onPage(ControlInit init, const QRect &page)
 } // namespace
 
 TPageControl::TPageControl(TControl &parent, const ControlInit &init, const PageControlProps &props)
-    : QWidget(&parent.childSurface()), TControl(*this, &parent, init), props_(props),
+    : QWidget(&parent.childSurface()),
+      TControl(*this, &parent, init),
+      props_(props),
       tabStrip_(new TabStrip(this))
 {
     tabStrip_->setDrawBase(false);

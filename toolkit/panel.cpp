@@ -35,7 +35,9 @@ int bevelSize(TBevelCut cut, int width)
 } // namespace
 
 TPanel::TPanel(TControl &parent, const ControlInit &init, const PanelProps &props)
-    : QWidget(&parent.childSurface()), TControl(*this, &parent, withButtonFace(init)), props_(props)
+    : QWidget(&parent.childSurface()),
+      TControl(*this, &parent, withButtonFace(init)),
+      props_(props)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     place();
@@ -86,7 +88,7 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
         && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
-        runClick();
+        Click();
 }
 
 } // namespace toolkit

@@ -8,7 +8,9 @@
 namespace toolkit {
 
 TStaticText::TStaticText(TControl &parent, const ControlInit &init, const StaticTextProps &props)
-    : QWidget(&parent.childSurface()), TControl(*this, &parent, init), props_(props)
+    : QWidget(&parent.childSurface()),
+      TControl(*this, &parent, init),
+      props_(props)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (props_.autoSize)

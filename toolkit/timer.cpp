@@ -5,7 +5,10 @@
 namespace toolkit {
 
 TTimer::TTimer(std::string_view name, int interval, int order, TimerService &service)
-    : TObject(name), interval_(interval), order_(order), service_(service)
+    : TObject(name),
+      interval_(interval),
+      order_(order),
+      service_(service)
 {
 }
 

@@ -53,7 +53,9 @@ private:
 class VirtualClock final : public draw::Clock {
 public:
     VirtualClock(const VirtualTimerService &time, draw::TimeOfDay atZero, bool frozen)
-        : time_(time), atZero_(atZero), frozen_(frozen)
+        : time_(time),
+          atZero_(atZero),
+          frozen_(frozen)
     {
     }
 

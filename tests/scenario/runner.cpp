@@ -38,7 +38,9 @@ std::string normalized(const std::string &word)
 class Run {
 public:
     Run(const Scenario &scenario, std::string file, std::ostream &out)
-        : scenario_(scenario), file_(std::move(file)), out_(out),
+        : scenario_(scenario),
+          file_(std::move(file)),
+          out_(out),
           clock_(timers_, scenario.clockAtZero, scenario.clockFrozen),
           form_(timers_, errorBox_, clock_)
     {
