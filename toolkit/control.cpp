@@ -4,15 +4,25 @@
 
 namespace toolkit {
 
+namespace {
+
+// A control without a font of its own takes its parent's.
+TFont resolvedFont(const ControlInit &init, const TControl *parent)
+{
+    if (init.font)
+        return *init.font;
+    return parent ? parent->Font() : TFont {};
+}
+
+} // namespace
+
 TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
     : TObject(init.name),
       self_(self),
       parent_(parent),
       bounds_(init.bounds),
       color_(init.color),
-      font_(init.font    ? *init.font
-                : parent ? parent->Font()
-                         : TFont {}),
+      font_(resolvedFont(init, parent)),
       ownFont_(init.font.has_value()),
       caption_(QString::fromUtf8(init.caption.data(), static_cast<qsizetype>(init.caption.size()))),
       cursor_(init.cursor),

@@ -100,7 +100,7 @@ protected:
     virtual void applyBounds();
     // The widget's geometry for the stored bounds; a label, say, paints below its nominal box.
     virtual QRect widgetGeometry() const;
-    // Sets the stored size without the no-op guard's notion of a user change (autosizing).
+    // Resizes a control that sizes itself to its content; the program never sets a size.
     void setStoredSize(int width, int height);
 
     virtual void captionChanged();

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "page_control.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -10,15 +11,16 @@ namespace toolkit {
 
 namespace {
 
-// The frame of a sizeable window as the layout was designed with: 4-pixel borders and a
-// 19-pixel title bar. The client area is the outer size less these.
+// The frame of a sizeable window as the layout was designed with: 4-pixel borders, and above the
+// client area the top border with a 19-pixel title bar. The client area is the outer size less
+// these.
 constexpr int designedFrameSide = 4;
 constexpr int designedFrameTop = 23;
 
 // The window's client area, painted in the window's colour.
 class ClientSurface final : public QWidget {
 public:
-    ClientSurface(TForm &form) : form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit ClientSurface(TForm &form) : form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -130,6 +132,13 @@ TTimer *TForm::timerNamed(std::string_view name)
 
 void TForm::finishLayout()
 {
+    for (TControl *control : controls_) {
+        if (auto *pages = dynamic_cast<TPageControl *>(control);
+            pages && !pages->storedActivePage().empty())
+            pages->SetActivePage(
+                dynamic_cast<TTabSheet *>(controlNamed(pages->storedActivePage())));
+    }
+
     QRect extent;
     for (TControl *control : controls_) {
         if (control->Parent() == this)

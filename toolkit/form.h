@@ -54,8 +54,8 @@ public:
     TControl *controlNamed(std::string_view name);
     TTimer *timerNamed(std::string_view name);
 
-    // Once every control is built: lets the client area scroll over all of them, and puts the
-    // keyboard focus on the first control that takes it.
+    // Once every control is built: shows each page control's stored page, lets the client area
+    // scroll over all controls, and puts the keyboard focus on the first control that takes it.
     void finishLayout();
 
 signals:

@@ -109,12 +109,6 @@ template<class Form> void buildControls(Form &form, std::span<const ControlRow<F
             },
             row.control);
     }
-    for (TControl *control : form.controls()) {
-        if (auto *pages = dynamic_cast<TPageControl *>(control);
-            pages && !pages->storedActivePage().empty())
-            pages->SetActivePage(
-                dynamic_cast<TTabSheet *>(form.controlNamed(pages->storedActivePage())));
-    }
 }
 
 // Creates the timers in order and starts those stored as enabled.

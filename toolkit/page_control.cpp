@@ -125,11 +125,15 @@ void TPageControl::addPage(TTabSheet &page)
     tabStrip_->addTab(page.caption()); // the first page added becomes the current one
 }
 
-void TPageControl::pageCaptionChanged(const TTabSheet &page)
+int TPageControl::indexOf(const TTabSheet &page) const
 {
     const auto found = std::find(pages_.begin(), pages_.end(), &page);
-    if (found != pages_.end())
-        tabStrip_->setTabText(static_cast<int>(found - pages_.begin()), page.caption());
+    return found == pages_.end() ? -1 : static_cast<int>(found - pages_.begin());
+}
+
+void TPageControl::pageCaptionChanged(const TTabSheet &page)
+{
+    tabStrip_->setTabText(indexOf(page), page.caption());
 }
 
 TTabSheet *TPageControl::ActivePage() const
@@ -140,9 +144,9 @@ TTabSheet *TPageControl::ActivePage() const
 
 void TPageControl::SetActivePage(TTabSheet *page)
 {
-    const auto found = std::find(pages_.begin(), pages_.end(), page);
-    if (found != pages_.end())
-        tabStrip_->setCurrentIndex(static_cast<int>(found - pages_.begin()));
+    const int index = page ? indexOf(*page) : -1;
+    if (index >= 0)
+        tabStrip_->setCurrentIndex(index);
 }
 
 void TPageControl::SelectNextPage(bool forward)
@@ -156,11 +160,7 @@ void TPageControl::SelectNextPage(bool forward)
 
 QRect TPageControl::tabRect(const TTabSheet &page) const
 {
-    const auto found = std::find(pages_.begin(), pages_.end(), &page);
-    if (found == pages_.end())
-        return {};
-    return tabStrip_->tabRect(static_cast<int>(found - pages_.begin()))
-        .translated(tabStrip_->pos());
+    return tabStrip_->tabRect(indexOf(page)).translated(tabStrip_->pos());
 }
 
 void TPageControl::showPage(int index)

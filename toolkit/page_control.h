@@ -65,6 +65,7 @@ protected:
 private:
     friend class TTabSheet;
     void addPage(TTabSheet &page);
+    int indexOf(const TTabSheet &page) const; // -1 for a page of another control
     void pageCaptionChanged(const TTabSheet &page);
     QRect pageRect() const;
     void showPage(int index);
