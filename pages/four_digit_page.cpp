@@ -12,20 +12,6 @@ using toolkit::TFont;
 
 namespace {
 
-constexpr ControlRow resultRow(std::string_view name, int left, TStaticText *TForm1::*member)
-{
-    return {.name = name,
-            .parent = "Panel13",
-            .bounds = {left, 88, 100, 100},
-            .color = clTeal,
-            .font = TFont {pages::proportionalGothic, 96, clWindowText},
-            .cursor = crNo,
-            .staticText = {.alignment = toolkit::TAlignment::taCenter,
-                           .autoSize = false,
-                           .borderStyle = toolkit::TStaticBorderStyle::sbsSunken},
-            .control = member};
-}
-
 constexpr auto rows = std::to_array<ControlRow>({
     {.name = "Panel13",
      .parent = "TabSheet3",
@@ -46,10 +32,10 @@ constexpr auto rows = std::to_array<ControlRow>({
      .visible = false,
      .label = {.transparent = true, .autoSize = true},
      .control = &TForm1::Label7},
-    resultRow("StaticText36", 8, &TForm1::StaticText36),
-    resultRow("StaticText37", 120, &TForm1::StaticText37),
-    resultRow("StaticText38", 232, &TForm1::StaticText38),
-    resultRow("StaticText39", 344, &TForm1::StaticText39),
+    pages::resultBox("StaticText36", "Panel13", 8, 88, clTeal, crNo, &TForm1::StaticText36),
+    pages::resultBox("StaticText37", "Panel13", 120, 88, clTeal, crNo, &TForm1::StaticText37),
+    pages::resultBox("StaticText38", "Panel13", 232, 88, clTeal, crNo, &TForm1::StaticText38),
+    pages::resultBox("StaticText39", "Panel13", 344, 88, clTeal, crNo, &TForm1::StaticText39),
     {.name = "Panel9",
      .parent = "TabSheet3",
      .bounds = {104, 400, 297, 57},

@@ -32,4 +32,21 @@ constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, in
             .control = member};
 }
 
+// A result box: one digit in the large face, centred along the top of a sunken 100 x 100 box.
+constexpr ControlRow resultBox(std::string_view name, std::string_view parent, int left, int top,
+                               toolkit::TColor color, toolkit::TCursor cursor,
+                               TStaticText *TForm1::*member)
+{
+    return {.name = name,
+            .parent = parent,
+            .bounds = {left, top, 100, 100},
+            .color = color,
+            .font = toolkit::TFont {proportionalGothic, 96, toolkit::TColor::clWindowText},
+            .cursor = cursor,
+            .staticText = {.alignment = toolkit::TAlignment::taCenter,
+                           .autoSize = false,
+                           .borderStyle = toolkit::TStaticBorderStyle::sbsSunken},
+            .control = member};
+}
+
 } // namespace pages

@@ -13,24 +13,6 @@ using toolkit::TFont;
 
 namespace {
 
-constexpr TFont resultFont {pages::proportionalGothic, 96, clWindowText};
-constexpr toolkit::StaticTextProps resultBox {.alignment = toolkit::TAlignment::taCenter,
-                                              .autoSize = false,
-                                              .borderStyle
-                                              = toolkit::TStaticBorderStyle::sbsSunken};
-
-constexpr ControlRow resultRow(std::string_view name, int left, TStaticText *TForm1::*member)
-{
-    return {.name = name,
-            .parent = "Panel12",
-            .bounds = {left, 32, 100, 100},
-            .color = clTeal,
-            .font = resultFont,
-            .cursor = crNo,
-            .staticText = resultBox,
-            .control = member};
-}
-
 constexpr auto rows = std::to_array<ControlRow>({
     {.name = "Panel12",
      .parent = "TabSheet2",
@@ -51,9 +33,9 @@ constexpr auto rows = std::to_array<ControlRow>({
      .visible = false,
      .label = {.transparent = true, .autoSize = true},
      .control = &TForm1::Label6},
-    resultRow("StaticText33", 32, &TForm1::StaticText33),
-    resultRow("StaticText34", 176, &TForm1::StaticText34),
-    resultRow("StaticText35", 320, &TForm1::StaticText35),
+    pages::resultBox("StaticText33", "Panel12", 32, 32, clTeal, crNo, &TForm1::StaticText33),
+    pages::resultBox("StaticText34", "Panel12", 176, 32, clTeal, crNo, &TForm1::StaticText34),
+    pages::resultBox("StaticText35", "Panel12", 320, 32, clTeal, crNo, &TForm1::StaticText35),
     // Its caption lies under the ruler panel and is never seen.
     {.name = "Panel6",
      .parent = "TabSheet2",

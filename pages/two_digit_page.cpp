@@ -11,12 +11,6 @@ using toolkit::TFont;
 
 namespace {
 
-constexpr TFont resultFont {pages::proportionalGothic, 96, clWindowText};
-constexpr toolkit::StaticTextProps resultBox {.alignment = toolkit::TAlignment::taCenter,
-                                              .autoSize = false,
-                                              .borderStyle
-                                              = toolkit::TStaticBorderStyle::sbsSunken};
-
 constexpr auto rows = std::to_array<ControlRow>({
     {.name = "Panel2",
      .parent = "TabSheet1",
@@ -73,22 +67,8 @@ constexpr auto rows = std::to_array<ControlRow>({
      .visible = false,
      .label = {.transparent = true, .autoSize = true},
      .control = &TForm1::Label4},
-    {.name = "StaticText1",
-     .parent = "Panel3",
-     .bounds = {80, 32, 100, 100},
-     .color = clLime,
-     .font = resultFont,
-     .cursor = crArrow,
-     .staticText = resultBox,
-     .control = &TForm1::StaticText1},
-    {.name = "StaticText2",
-     .parent = "Panel3",
-     .bounds = {256, 32, 100, 100},
-     .color = clLime,
-     .font = resultFont,
-     .cursor = crArrow,
-     .staticText = resultBox,
-     .control = &TForm1::StaticText2},
+    pages::resultBox("StaticText1", "Panel3", 80, 32, clLime, crArrow, &TForm1::StaticText1),
+    pages::resultBox("StaticText2", "Panel3", 256, 32, clLime, crArrow, &TForm1::StaticText2),
 });
 
 } // namespace
