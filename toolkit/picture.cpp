@@ -2,8 +2,24 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace toolkit {
+
+namespace {
+
+// The bitmap with every pixel of its transparent colour, that of its bottom-left pixel, cleared.
+QImage withoutTransparentColor(QImage bitmap)
+{
+    const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
+        std::replace(line, line + bitmap.width(), key, QRgb {0});
+    }
+    return bitmap;
+}
+
+} // namespace
 
 TPicture::TPicture(QString resourcePath) : path_(std::move(resourcePath)) { }
 
@@ -28,9 +44,9 @@ void TPicture::load()
     }
 }
 
-QSize TPicture::naturalSize() const
+QSize TPicture::naturalSize()
 {
-    const_cast<TPicture *>(this)->load();
+    load();
     return vector_ ? vector_->viewBox().size() : bitmap_.size();
 }
 
@@ -50,18 +66,8 @@ void TPicture::draw(QPainter &painter, const QRect &target, bool transparent,
         if (vector_) {
             vector_->render(&canvasPainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
         } else if (!bitmap_.isNull()) {
-            QImage source = bitmap_;
-            if (transparent) {
-                const QRgb key = source.pixel(0, source.height() - 1);
-                for (int y = 0; y < source.height(); ++y) {
-                    auto *line = reinterpret_cast<QRgb *>(source.scanLine(y));
-                    for (int x = 0; x < source.width(); ++x) {
-                        if (line[x] == key)
-                            line[x] = 0;
-                    }
-                }
-            }
-            canvasPainter.drawImage(QRect(QPoint(0, 0), pixels), source);
+            canvasPainter.drawImage(QRect(QPoint(0, 0), pixels),
+                                    transparent ? withoutTransparentColor(bitmap_) : bitmap_);
         }
         canvasPainter.end();
         drawn_ = QPixmap::fromImage(std::move(canvas));

@@ -23,7 +23,7 @@ public:
     const QString &resourcePath() const { return path_; }
     bool isVector() const;
     // The picture's own size: the drawing frame of a vector picture, the pixels of a bitmap.
-    QSize naturalSize() const;
+    QSize naturalSize();
 
     // Draws the picture into `target` of a painter whose device has `devicePixelRatio`.
     void draw(QPainter &painter, const QRect &target, bool transparent, qreal devicePixelRatio);
