@@ -49,4 +49,18 @@ constexpr ControlRow resultBox(std::string_view name, std::string_view parent, i
             .control = member};
 }
 
+// The label "大当たり" that a finished draw shows: large, over the page picture, hidden at start.
+constexpr ControlRow winLabel(std::string_view name, std::string_view parent, int left, int top,
+                              toolkit::TColor color, TLabel *TForm1::*member)
+{
+    return {.name = name,
+            .parent = parent,
+            .bounds = {left, top, 235, 64},
+            .font = toolkit::TFont {proportionalGothic, 64, color},
+            .caption = "大当たり",
+            .visible = false,
+            .label = {.transparent = true, .autoSize = true},
+            .control = member};
+}
+
 } // namespace pages

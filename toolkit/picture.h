@@ -20,7 +20,6 @@ public:
     TPicture(TPicture &&) noexcept;
     TPicture &operator=(TPicture &&) noexcept;
 
-    const QString &resourcePath() const { return path_; }
     bool isVector() const;
     // The picture's own size: the drawing frame of a vector picture, the pixels of a bitmap.
     QSize naturalSize();

@@ -26,9 +26,7 @@ public:
     void setRefusing(bool refusing) { refusing_ = refusing; }
     // No timer ticks any more, as after the program ended.
     void halt();
-    bool halted() const { return halted_; }
 
-    std::size_t runningCount() const { return timers_.size(); }
 
 private:
     struct Timer {
