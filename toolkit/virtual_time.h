@@ -27,7 +27,6 @@ public:
     // No timer ticks any more, as after the program ended.
     void halt();
 
-
 private:
     struct Timer {
         TimerId id;
