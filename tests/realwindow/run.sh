@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real-window test: the built program in a real X window (Xvfb) with its wall clock frozen at
 # 12:34:56.789 UTC, worked with the mouse and keyboard as a user would.
-#  1. On each page in turn: a click on its tab and on Start; the screen after the draw must match
-#     the scenario runner's picture of the same moment. Then Alt+C ends the program with exit
-#     code 0.
+#  1. On each page in turn (reached with Ctrl+Tab): a click on Start; the screen after the draw
+#     must match the scenario runner's picture of the same moment. Then Alt+C ends the program
+#     with exit code 0.
 #  2. A second run, asked to close by the window system in the middle of a draw (as the title
 #     bar's close box does), ends with exit code 0.
 # Usage: run.sh PROGRAM SCENARIO_RUNNER WINDOW_CHECK SOURCE_DIR
@@ -19,20 +19,27 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Where the controls are, in the window's client coordinates (from the layout): a page's origin
-# is PageControl1 (8,0) + the page (4,24); the tab strip starts at x 10 with tabs 99, 75 and 75
-# pixels wide.
-two_digit_tab="59 11"
-two_digit_start="300 448"   # Panel2 (24,224) + Panel4 (144,176) + half of 241 x 49
-three_digit_tab="146 11"
-three_digit_start="304 453" # Panel6 (24,224) + Panel7 (144,176) + half of 249 x 58
-four_digit_tab="221 11"
-four_digit_start="264 452"  # Panel9 (104,400) + half of 297 x 57
 window_origin="-4 -4"       # the window's stored position
 
 # References from the scenario runner, on the offscreen platform.
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$runner" "$source/after-draw.scn" >/dev/null) \
     || fail "scenario runner could not make the reference pictures"
+
+# Where the Start panels are, from the runner's reading of the built window: each control's
+# place in its parent, added up along the chain of parents, and the middle of the panel.
+declare -A place
+while read -r _ property _ value; do place[$property]=$value; done \
+    < <(QT_QPA_PLATFORM=offscreen "$runner" "$source/positions.scn" | grep ' = ')
+centre_of() {
+    local target=${!#} x=0 y=0 control
+    for control in "$@"; do
+        x=$(( x + place[$control.Left] )) y=$(( y + place[$control.Top] ))
+    done
+    echo "$(( x + place[$target.Width] / 2 )) $(( y + place[$target.Height] / 2 ))"
+}
+two_digit_start=$(centre_of PageControl1 TabSheet1 Panel2 Panel4)
+three_digit_start=$(centre_of PageControl1 TabSheet2 Panel6 Panel7)
+four_digit_start=$(centre_of PageControl1 TabSheet3 Panel9)
 
 # A display of our own.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
@@ -76,12 +83,12 @@ wait_for_exit() {
 click() { xdotool mousemove --window "$window" $1 click 1; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# Draws on a page: a click on its tab and on Start; after `seconds` the screen must match one of
-# the references, within a little more time for a slow machine.
+# Draws on a page: `keys` to reach it, then a click on Start; after `seconds` the screen must match
+# one of the references, within a little more time for a slow machine.
 draw_on_page() {
-    local page=$1 tab=$2 start=$3 seconds=$4
+    local page=$1 keys=$2 start=$3 seconds=$4
     shift 4
-    click "$tab"
+    [ -z "$keys" ] || xdotool key --clearmodifiers "$keys"
     click "$start"
     started=$(now_ms)
     sleep "$seconds"
@@ -101,12 +108,13 @@ echo "run 1: a draw on each page, then Alt+C"
 start_program
 read -r x y < <(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p')
 [ "$x $y" = "$window_origin" ] || fail "window at $x,$y"
-draw_on_page two-digit "$two_digit_tab" "$two_digit_start" 10 "$work/two-digit.png" "$work/two-digit-idle.png"
+# The first click on Start also gives the window the keyboard focus for the page keys after it.
+draw_on_page two-digit "" "$two_digit_start" 10 "$work/two-digit.png" "$work/two-digit-idle.png"
 # The three-digit page is compared between its third digit (9 s) and its closing tick (12 s).
-draw_on_page three-digit "$three_digit_tab" "$three_digit_start" 9 "$work/three-digit.png"
+draw_on_page three-digit ctrl+Tab "$three_digit_start" 9 "$work/three-digit.png"
 # Past the closing tick, 12 s after Start, so that the next draw does not share the counter.
 while [ "$(now_ms)" -lt $(( started + 12500 )) ]; do sleep 0.1; done
-draw_on_page four-digit "$four_digit_tab" "$four_digit_start" 8 "$work/four-digit.png"
+draw_on_page four-digit ctrl+Tab "$four_digit_start" 8 "$work/four-digit.png"
 xdotool key alt+c
 wait_for_exit "$(date +%s%N)"
 
