@@ -1,5 +1,5 @@
-#include "app/tform1.h"
-#include "toolkit/dispatch.h"
+#include "pages/tform1.h"
+#include "toolkit/error_box.h"
 #include "toolkit/qt_timer_service.h"
 
 #include <QApplication>

@@ -1,9 +1,7 @@
 // Benchmarks of the window on the offscreen platform: building it, painting it, and the work its
 // timers do per virtual minute, idle and drawing. Prints one table row per benchmark.
 
-#include "app/tform1.h"
-#include "tests/support/recording_error_box.h"
-#include "toolkit/virtual_time.h"
+#include "tests/support/test_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,20 +15,14 @@
 
 namespace {
 
-struct Window {
-    Window() : clock(timers, {12, 34, 56, 789}, false), form(timers, errorBox, clock) { }
-    toolkit::VirtualTimerService timers;
-    toolkit::VirtualClock clock;
-    RecordingErrorBox errorBox;
-    TForm1 form;
-};
+using support::TestWindow;
+using Window = TestWindow;
+
+constexpr draw::TimeOfDay clockAtZero {12, 34, 56, 789};
 
 std::unique_ptr<Window> shownWindow()
 {
-    auto window = std::make_unique<Window>();
-    window->form.Show();
-    QApplication::processEvents();
-    return window;
+    return support::shownWindow(clockAtZero);
 }
 
 // Runs the timers up to `until` as an event loop would: ticks, then the repaints they caused.
@@ -84,7 +76,7 @@ int main(int argc, char *argv[])
     std::printf("%-54s %10s  %s\n", "benchmark (offscreen)", "value", "unit");
     row("build the window (median of 15)",
         medianMs(
-            15, [&] { window.reset(); }, [&] { window = std::make_unique<Window>(); }),
+            15, [&] { window.reset(); }, [&] { window = std::make_unique<Window>(clockAtZero); }),
         "ms");
     row("paint the whole window once (median of 15)",
         medianMs(

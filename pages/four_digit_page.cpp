@@ -1,6 +1,7 @@
 // The four-digit game: one digit every two seconds while the page picture blinks, then the
 // picture, "大当たり" and a comment with the fourth.
 
+#include "page_rows.h"
 #include "pages.h"
 
 #include <array>
@@ -9,40 +10,37 @@ using enum toolkit::TColor;
 using enum toolkit::TCursor;
 using toolkit::TBevelCut;
 using toolkit::TFont;
+using namespace pages;
 
 namespace {
 
 constexpr auto rows = std::to_array<ControlRow>({
-    {.name = "Panel13",
-     .parent = "TabSheet3",
-     .bounds = {24, 24, 453, 369},
-     .color = clBlue,
-     .control = &TForm1::Panel13},
-    {.name = "Image8",
-     .parent = "Panel13",
-     .image = {.picture = ":/assets/heart-plaque.svg",
-               .stretch = true,
-               .align = toolkit::TAlign::alClient},
-     .control = &TForm1::Image8},
-    pages::winLabel("Label7", "Panel13", 112, 224, clBlack, &TForm1::Label7),
-    pages::resultBox("StaticText36", "Panel13", 8, 88, clTeal, crNo, &TForm1::StaticText36),
-    pages::resultBox("StaticText37", "Panel13", 120, 88, clTeal, crNo, &TForm1::StaticText37),
-    pages::resultBox("StaticText38", "Panel13", 232, 88, clTeal, crNo, &TForm1::StaticText38),
-    pages::resultBox("StaticText39", "Panel13", 344, 88, clTeal, crNo, &TForm1::StaticText39),
-    {.name = "Panel9",
-     .parent = "TabSheet3",
-     .bounds = {104, 400, 297, 57},
-     .color = clAqua,
-     .font = TFont {pages::proportionalGothic, 29, clGreen},
-     .caption = "スタート",
-     .cursor = crHandPoint,
-     .panel = {.bevelOuter = TBevelCut::bvLowered,
-               .bevelInner = TBevelCut::bvLowered,
-               .bevelWidth = 3,
-               .borderWidth = 3,
-               .borderStyle = toolkit::TBorderStyle::bsSingle},
-     .onClick = &TForm1::Panel9Click,
-     .control = &TForm1::Panel9},
+    {&TForm1::Panel13,
+     {.name = "Panel13", .parent = "TabSheet3", .bounds = {24, 24, 453, 369}, .color = clBlue}},
+    {&TForm1::Image8,
+     {.name = "Image8", .parent = "Panel13"},
+     TImage::Settings {.picture = ":/assets/heart-plaque.svg",
+                       .stretch = true,
+                       .align = toolkit::TAlign::alClient}},
+    winLabel("Label7", "Panel13", 112, 224, clBlack, &TForm1::Label7),
+    resultBox("StaticText36", "Panel13", 8, 88, clTeal, crNo, &TForm1::StaticText36),
+    resultBox("StaticText37", "Panel13", 120, 88, clTeal, crNo, &TForm1::StaticText37),
+    resultBox("StaticText38", "Panel13", 232, 88, clTeal, crNo, &TForm1::StaticText38),
+    resultBox("StaticText39", "Panel13", 344, 88, clTeal, crNo, &TForm1::StaticText39),
+    {&TForm1::Panel9,
+     {.name = "Panel9",
+      .parent = "TabSheet3",
+      .bounds = {104, 400, 297, 57},
+      .color = clAqua,
+      .font = TFont {proportionalGothic, 29, clGreen},
+      .caption = "スタート",
+      .cursor = crHandPoint},
+     TPanel::Settings {.bevelOuter = TBevelCut::bvLowered,
+                       .bevelInner = TBevelCut::bvLowered,
+                       .bevelWidth = 3,
+                       .borderWidth = 3,
+                       .borderStyle = toolkit::TBorderStyle::bsSingle},
+     &TForm1::Panel9Click},
 });
 
 } // namespace

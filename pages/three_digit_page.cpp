@@ -2,6 +2,7 @@
 // and a comment with the third, and a closing tick three seconds later. Before each draw's first
 // digit the marker slides along the ruler.
 
+#include "page_rows.h"
 #include "pages.h"
 
 #include <array>
@@ -10,65 +11,53 @@ using enum toolkit::TColor;
 using enum toolkit::TCursor;
 using toolkit::TBevelCut;
 using toolkit::TFont;
+using namespace pages;
 
 namespace {
 
 constexpr auto rows = std::to_array<ControlRow>({
-    {.name = "Panel12",
-     .parent = "TabSheet2",
-     .bounds = {24, 24, 457, 193},
-     .color = clBlue,
-     .control = &TForm1::Panel12},
-    {.name = "Image7",
-     .parent = "Panel12",
-     .visible = false,
-     .image
-     = {.picture = ":/assets/starburst.svg", .stretch = true, .align = toolkit::TAlign::alClient},
-     .control = &TForm1::Image7},
-    pages::winLabel("Label6", "Panel12", 104, 128, clLime, &TForm1::Label6),
-    pages::resultBox("StaticText33", "Panel12", 32, 32, clTeal, crNo, &TForm1::StaticText33),
-    pages::resultBox("StaticText34", "Panel12", 176, 32, clTeal, crNo, &TForm1::StaticText34),
-    pages::resultBox("StaticText35", "Panel12", 320, 32, clTeal, crNo, &TForm1::StaticText35),
+    {&TForm1::Panel12,
+     {.name = "Panel12", .parent = "TabSheet2", .bounds = {24, 24, 457, 193}, .color = clBlue}},
+    {&TForm1::Image7,
+     {.name = "Image7", .parent = "Panel12", .visible = false},
+     TImage::Settings {
+         .picture = ":/assets/starburst.svg", .stretch = true, .align = toolkit::TAlign::alClient}},
+    winLabel("Label6", "Panel12", 104, 128, clLime, &TForm1::Label6),
+    resultBox("StaticText33", "Panel12", 32, 32, clTeal, crNo, &TForm1::StaticText33),
+    resultBox("StaticText34", "Panel12", 176, 32, clTeal, crNo, &TForm1::StaticText34),
+    resultBox("StaticText35", "Panel12", 320, 32, clTeal, crNo, &TForm1::StaticText35),
     // Its caption lies under the ruler panel and is never seen.
-    {.name = "Panel6",
-     .parent = "TabSheet2",
-     .bounds = {24, 224, 457, 241},
-     .caption = "Panel2",
-     .control = &TForm1::Panel6},
-    {.name = "Panel7",
-     .parent = "Panel6",
-     .bounds = {144, 176, 249, 58},
-     .color = clFuchsia,
-     .font = TFont {pages::proportionalGothic, 24, clWindowText},
-     .caption = "スタート",
-     .cursor = crHandPoint,
-     .panel = {.bevelOuter = TBevelCut::bvRaised,
-               .bevelInner = TBevelCut::bvLowered,
-               .bevelWidth = 2,
-               .borderWidth = 2,
-               .borderStyle = toolkit::TBorderStyle::bsSingle},
-     .onClick = &TForm1::Panel7Click,
-     .control = &TForm1::Panel7},
-    {.name = "Panel8",
-     .parent = "Panel6",
-     .bounds = {16, 16, 433, 158},
-     .color = clAqua,
-     .control = &TForm1::Panel8},
-    {.name = "Image2",
-     .parent = "Panel8",
-     .bounds = {176, 77, 41, 52},
-     .image = {.picture = ":/assets/toddler.svg", .stretch = true, .transparent = true},
-     .control = &TForm1::Image2},
-    pages::rulerBox("StaticText13", "Panel8", 0, &TForm1::StaticText13),
-    pages::rulerBox("StaticText14", "Panel8", 1, &TForm1::StaticText14),
-    pages::rulerBox("StaticText15", "Panel8", 2, &TForm1::StaticText15),
-    pages::rulerBox("StaticText16", "Panel8", 3, &TForm1::StaticText16),
-    pages::rulerBox("StaticText17", "Panel8", 4, &TForm1::StaticText17),
-    pages::rulerBox("StaticText18", "Panel8", 5, &TForm1::StaticText18),
-    pages::rulerBox("StaticText19", "Panel8", 6, &TForm1::StaticText19),
-    pages::rulerBox("StaticText20", "Panel8", 7, &TForm1::StaticText20),
-    pages::rulerBox("StaticText21", "Panel8", 8, &TForm1::StaticText21),
-    pages::rulerBox("StaticText22", "Panel8", 9, &TForm1::StaticText22),
+    {&TForm1::Panel6,
+     {.name = "Panel6", .parent = "TabSheet2", .bounds = {24, 224, 457, 241}, .caption = "Panel2"}},
+    {&TForm1::Panel7,
+     {.name = "Panel7",
+      .parent = "Panel6",
+      .bounds = {144, 176, 249, 58},
+      .color = clFuchsia,
+      .font = TFont {proportionalGothic, 24, clWindowText},
+      .caption = "スタート",
+      .cursor = crHandPoint},
+     TPanel::Settings {.bevelOuter = TBevelCut::bvRaised,
+                       .bevelInner = TBevelCut::bvLowered,
+                       .bevelWidth = 2,
+                       .borderWidth = 2,
+                       .borderStyle = toolkit::TBorderStyle::bsSingle},
+     &TForm1::Panel7Click},
+    {&TForm1::Panel8,
+     {.name = "Panel8", .parent = "Panel6", .bounds = {16, 16, 433, 158}, .color = clAqua}},
+    {&TForm1::Image2,
+     {.name = "Image2", .parent = "Panel8", .bounds = {176, 77, 41, 52}},
+     TImage::Settings {.picture = ":/assets/toddler.svg", .stretch = true, .transparent = true}},
+    rulerBox("StaticText13", "Panel8", 0, &TForm1::StaticText13),
+    rulerBox("StaticText14", "Panel8", 1, &TForm1::StaticText14),
+    rulerBox("StaticText15", "Panel8", 2, &TForm1::StaticText15),
+    rulerBox("StaticText16", "Panel8", 3, &TForm1::StaticText16),
+    rulerBox("StaticText17", "Panel8", 4, &TForm1::StaticText17),
+    rulerBox("StaticText18", "Panel8", 5, &TForm1::StaticText18),
+    rulerBox("StaticText19", "Panel8", 6, &TForm1::StaticText19),
+    rulerBox("StaticText20", "Panel8", 7, &TForm1::StaticText20),
+    rulerBox("StaticText21", "Panel8", 8, &TForm1::StaticText21),
+    rulerBox("StaticText22", "Panel8", 9, &TForm1::StaticText22),
 });
 
 } // namespace
@@ -103,7 +92,7 @@ void TForm1::Panel7Click(TObject *)
 void TForm1::Timer6Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
-    Image2->SetTop(70);
+    Image2->SetTop(markerTop);
     Image7->SetVisible(true);
     Timer7->SetEnabled(false);
     Timer8->SetEnabled(true);
@@ -113,7 +102,7 @@ void TForm1::Timer6Timer(TObject *)
         return;
     }
     const draw::DigitRow &row = draw::PickDigit(value);
-    Image2->SetLeft(row.markerColumn);
+    Image2->SetLeft(markerColumns[row.index]);
     switch (DrawCounter) {
     case 1:
         StaticText33->SetCaption(row.digit);
@@ -137,14 +126,14 @@ void TForm1::Timer6Timer(TObject *)
     }
 }
 
-// Marker slide: left 20 pixels every tick, back to the right from 20.
+// Marker slide: left 20 pixels every tick, back to the resting Left from the turning point.
 void TForm1::Timer7Timer(TObject *)
 {
-    if (Image2->Left() == 20) {
-        Image2->SetLeft(380);
+    if (Image2->Left() == slideTurn) {
+        Image2->SetLeft(restingLeft);
         return;
     }
-    Image2->SetLeft(Image2->Left() - 20);
+    Image2->SetLeft(Image2->Left() - slideStep);
     Image2->Update();
 }
 

@@ -1,6 +1,7 @@
 // The two-digit game: two spins of 29 digits each, 150 ms apart, a one-second pause between
 // them, then the page picture, "大当たり" and a comment. Between draws the marker bobs and slides.
 
+#include "page_rows.h"
 #include "pages.h"
 
 #include <array>
@@ -8,60 +9,48 @@
 using enum toolkit::TColor;
 using enum toolkit::TCursor;
 using toolkit::TFont;
+using namespace pages;
 
 namespace {
 
 constexpr auto rows = std::to_array<ControlRow>({
-    {.name = "Panel2",
-     .parent = "TabSheet1",
-     .bounds = {24, 224, 457, 233},
-     .control = &TForm1::Panel2},
-    {.name = "Panel4",
-     .parent = "Panel2",
-     .bounds = {144, 176, 241, 49},
-     .color = clFuchsia,
-     .font = TFont {pages::proportionalGothic, 24, clWindowText},
-     .caption = "スタート",
-     .cursor = crHandPoint,
-     .panel = {.bevelWidth = 5, .borderWidth = 5},
-     .onClick = &TForm1::Panel4Click,
-     .control = &TForm1::Panel4},
-    {.name = "Panel5",
-     .parent = "Panel2",
-     .bounds = {16, 16, 433, 158},
-     .color = clAqua,
-     .control = &TForm1::Panel5},
-    {.name = "Image1",
-     .parent = "Panel5",
-     .bounds = {176, 77, 41, 52},
-     .image = {.picture = ":/assets/dove.svg", .stretch = true, .transparent = true},
-     .control = &TForm1::Image1},
-    pages::rulerBox("StaticText3", "Panel5", 0, &TForm1::StaticText3),
-    pages::rulerBox("StaticText4", "Panel5", 1, &TForm1::StaticText4),
-    pages::rulerBox("StaticText5", "Panel5", 2, &TForm1::StaticText5),
-    pages::rulerBox("StaticText6", "Panel5", 3, &TForm1::StaticText6),
-    pages::rulerBox("StaticText7", "Panel5", 4, &TForm1::StaticText7),
-    pages::rulerBox("StaticText8", "Panel5", 5, &TForm1::StaticText8),
-    pages::rulerBox("StaticText9", "Panel5", 6, &TForm1::StaticText9),
-    pages::rulerBox("StaticText10", "Panel5", 7, &TForm1::StaticText10),
-    pages::rulerBox("StaticText11", "Panel5", 8, &TForm1::StaticText11),
-    pages::rulerBox("StaticText12", "Panel5", 9, &TForm1::StaticText12),
-    {.name = "Panel3",
-     .parent = "TabSheet1",
-     .bounds = {24, 24, 457, 193},
-     .color = clBlue,
-     .control = &TForm1::Panel3},
-    {.name = "Image6",
-     .parent = "Panel3",
-     .visible = false,
-     .image = {.picture = ":/assets/sun.svg",
-               .stretch = true,
-               .transparent = false,
-               .align = toolkit::TAlign::alClient},
-     .control = &TForm1::Image6},
-    pages::winLabel("Label4", "Panel3", 104, 128, clRed, &TForm1::Label4),
-    pages::resultBox("StaticText1", "Panel3", 80, 32, clLime, crArrow, &TForm1::StaticText1),
-    pages::resultBox("StaticText2", "Panel3", 256, 32, clLime, crArrow, &TForm1::StaticText2),
+    {&TForm1::Panel2, {.name = "Panel2", .parent = "TabSheet1", .bounds = {24, 224, 457, 233}}},
+    {&TForm1::Panel4,
+     {.name = "Panel4",
+      .parent = "Panel2",
+      .bounds = {144, 176, 241, 49},
+      .color = clFuchsia,
+      .font = TFont {proportionalGothic, 24, clWindowText},
+      .caption = "スタート",
+      .cursor = crHandPoint},
+     TPanel::Settings {.bevelWidth = 5, .borderWidth = 5},
+     &TForm1::Panel4Click},
+    {&TForm1::Panel5,
+     {.name = "Panel5", .parent = "Panel2", .bounds = {16, 16, 433, 158}, .color = clAqua}},
+    {&TForm1::Image1,
+     {.name = "Image1", .parent = "Panel5", .bounds = {176, 77, 41, 52}},
+     TImage::Settings {.picture = ":/assets/dove.svg", .stretch = true, .transparent = true}},
+    rulerBox("StaticText3", "Panel5", 0, &TForm1::StaticText3),
+    rulerBox("StaticText4", "Panel5", 1, &TForm1::StaticText4),
+    rulerBox("StaticText5", "Panel5", 2, &TForm1::StaticText5),
+    rulerBox("StaticText6", "Panel5", 3, &TForm1::StaticText6),
+    rulerBox("StaticText7", "Panel5", 4, &TForm1::StaticText7),
+    rulerBox("StaticText8", "Panel5", 5, &TForm1::StaticText8),
+    rulerBox("StaticText9", "Panel5", 6, &TForm1::StaticText9),
+    rulerBox("StaticText10", "Panel5", 7, &TForm1::StaticText10),
+    rulerBox("StaticText11", "Panel5", 8, &TForm1::StaticText11),
+    rulerBox("StaticText12", "Panel5", 9, &TForm1::StaticText12),
+    {&TForm1::Panel3,
+     {.name = "Panel3", .parent = "TabSheet1", .bounds = {24, 24, 457, 193}, .color = clBlue}},
+    {&TForm1::Image6,
+     {.name = "Image6", .parent = "Panel3", .visible = false},
+     TImage::Settings {.picture = ":/assets/sun.svg",
+                       .stretch = true,
+                       .transparent = false,
+                       .align = toolkit::TAlign::alClient}},
+    winLabel("Label4", "Panel3", 104, 128, clRed, &TForm1::Label4),
+    resultBox("StaticText1", "Panel3", 80, 32, clLime, crArrow, &TForm1::StaticText1),
+    resultBox("StaticText2", "Panel3", 256, 32, clLime, crArrow, &TForm1::StaticText2),
 });
 
 } // namespace
@@ -94,7 +83,7 @@ void TForm1::Panel4Click(TObject *)
 void TForm1::Timer1Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
-    Image1->SetTop(70);
+    Image1->SetTop(markerTop);
     if (DrawCounter == 30) {
         DrawCounter = 0;
         StaticText1->SetColor(clRed);
@@ -103,7 +92,7 @@ void TForm1::Timer1Timer(TObject *)
         return;
     }
     const draw::DigitRow &row = draw::PickDigit(value);
-    Image1->SetLeft(row.markerColumn);
+    Image1->SetLeft(markerColumns[row.index]);
     StaticText1->SetCaption(row.digit);
 }
 
@@ -120,7 +109,7 @@ void TForm1::Timer2Timer(TObject *)
 void TForm1::Timer3Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
-    Image1->SetTop(70);
+    Image1->SetTop(markerTop);
     if (DrawCounter == 30) {
         Timer3->SetEnabled(false);
         StaticText2->SetColor(clRed);
@@ -128,38 +117,38 @@ void TForm1::Timer3Timer(TObject *)
         Label4->SetVisible(true);
         Timer4->SetEnabled(true);
         Timer5->SetEnabled(true);
-        Image1->SetTop(70);
-        Image1->SetLeft(380);
+        Image1->SetTop(markerTop);
+        Image1->SetLeft(restingLeft);
         Label5->SetVisible(true);
         Label5->SetCaption(draw::PickComment(value));
     } else {
         const auto secondValue = static_cast<draw::DrawValue>(RandomSource.Next(1000));
-        Image1->SetTop(70);
+        Image1->SetTop(markerTop);
         const draw::DigitRow &row = draw::PickDigit(secondValue);
-        Image1->SetLeft(row.markerColumn);
+        Image1->SetLeft(markerColumns[row.index]);
         StaticText2->SetCaption(row.digit);
     }
     Panel4->SetEnabled(true);
 }
 
-// Idle bob: down 5 pixels a second, back up from 100.
+// Idle bob: down 5 pixels a second, back up to the marker's row from the turning point.
 void TForm1::Timer4Timer(TObject *)
 {
-    if (Image1->Top() == 100) {
-        Image1->SetTop(70);
+    if (Image1->Top() == bobTurn) {
+        Image1->SetTop(markerTop);
         return;
     }
-    Image1->SetTop(Image1->Top() + 5);
+    Image1->SetTop(Image1->Top() + bobStep);
     Image1->Update();
 }
 
-// Idle slide: left 20 pixels a second, back to the right from 20.
+// Idle slide: left 20 pixels a second, back to the resting Left from the turning point.
 void TForm1::Timer5Timer(TObject *)
 {
-    if (Image1->Left() == 20) {
-        Image1->SetLeft(380);
+    if (Image1->Left() == slideTurn) {
+        Image1->SetLeft(restingLeft);
         return;
     }
-    Image1->SetLeft(Image1->Left() - 20);
+    Image1->SetLeft(Image1->Left() - slideStep);
     Image1->Update();
 }

@@ -93,24 +93,22 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("digit");
-        QTest::addColumn<int>("column");
         QTest::addColumn<QString>("comment");
         const struct {
             int first, last;
             const char *digit;
-            int column;
             const char *comment;
         } rows[] = {
-            {0, 100, "0", 8, "どうだい！"},       {101, 200, "1", 50, "いいかな？"},
-            {201, 300, "2", 92, "買ってみる？"},  {301, 400, "3", 134, "おすすめだよ"},
-            {401, 500, "4", 176, "いい数字だね"}, {501, 600, "5", 218, "これはイイネ"},
-            {601, 700, "6", 260, "GOODだぜ！"},   {701, 800, "7", 302, "バッチリだね"},
-            {801, 900, "8", 344, "さあ買おうか"}, {901, 999, "9", 386, "こりゃいいよ"},
+            {0, 100, "0", "どうだい！"},     {101, 200, "1", "いいかな？"},
+            {201, 300, "2", "買ってみる？"}, {301, 400, "3", "おすすめだよ"},
+            {401, 500, "4", "いい数字だね"}, {501, 600, "5", "これはイイネ"},
+            {601, 700, "6", "GOODだぜ！"},   {701, 800, "7", "バッチリだね"},
+            {801, 900, "8", "さあ買おうか"}, {901, 999, "9", "こりゃいいよ"},
         };
         for (const auto &row : rows) {
             for (const int value : {row.first, row.last}) {
-                QTest::addRow("%d", value) << value << QString::fromUtf8(row.digit) << row.column
-                                           << QString::fromUtf8(row.comment);
+                QTest::addRow("%d", value)
+                    << value << QString::fromUtf8(row.digit) << QString::fromUtf8(row.comment);
             }
         }
     }
@@ -118,11 +116,10 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(QString, digit);
-        QFETCH(int, column);
         QFETCH(QString, comment);
         const draw::DigitRow &row = draw::PickDigit(value);
         QCOMPARE(QString::fromUtf8(row.digit.data(), row.digit.size()), digit);
-        QCOMPARE(row.markerColumn, column);
+        QCOMPARE(row.index, digit.toInt());
         const std::string_view text = draw::PickComment(value);
         QCOMPARE(QString::fromUtf8(text.data(), text.size()), comment);
     }
@@ -132,7 +129,7 @@ private slots:
     {
         std::array<int, 10> shares {};
         for (int value = 0; value < 1000; ++value)
-            ++shares[&draw::PickDigit(value) - draw::DigitTable.data()];
+            ++shares[draw::PickDigit(value).index];
         QCOMPARE(shares, (std::array<int, 10> {101, 100, 100, 100, 100, 100, 100, 100, 100, 99}));
     }
 

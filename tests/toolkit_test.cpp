@@ -3,9 +3,9 @@
 // the same, and a failing handler is reported and skipped, not fatal.
 
 #include "tests/support/recording_error_box.h"
+#include "tests/support/virtual_time.h"
+#include "toolkit/failure.h"
 #include "toolkit/layout.h"
-#include "toolkit/qt_timer_service.h"
-#include "toolkit/virtual_time.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,6 +13,8 @@
 
 using namespace toolkit;
 using enum TColor;
+using support::RecordingErrorBox;
+using support::VirtualTimerService;
 
 namespace {
 
@@ -39,7 +41,7 @@ private:
 struct Fixture {
     Fixture()
         : form(ControlInit {.name = "Form", .bounds = {0, 0, 300, 200}, .color = clOlive},
-               FormProps {.className = "TTestForm"}, timers, errorBox)
+               FormSettings {.className = "TTestForm"}, timers, errorBox)
     {
         panel = new TPanel(
             form, {.name = "Panel", .bounds = {10, 10, 120, 60}, .color = clAqua, .caption = "Go"},
@@ -176,9 +178,6 @@ private slots:
         timer.SetEnabled(true);
         service.advanceTo(800);
         QCOMPARE(ticks, 3);
-
-        QtTimerService system;
-        QCOMPARE(system.start(-1, 1, [] {}), 0);
     }
 
     // A failure skips the rest of the handler, keeps what it changed, shows one error box, and
@@ -195,11 +194,11 @@ private slots:
             timer.SetEnabled(true);
             fixture.panel->SetCaption("second");
         });
-        QCOMPARE(fixture.panel->Caption(), std::string("first"));
+        QCOMPARE(fixture.panel->Caption(), QStringLiteral("first"));
         QCOMPARE(fixture.errorBox.count, 1);
         QCOMPARE(fixture.errorBox.lastText, QStringLiteral("ﾀｲﾏｰを取得できません."));
         fixture.form.dispatcher().run([&] { fixture.panel->SetCaption("third"); });
-        QCOMPARE(fixture.panel->Caption(), std::string("third"));
+        QCOMPARE(fixture.panel->Caption(), QStringLiteral("third"));
         QCOMPARE(fixture.errorBox.count, 1);
     }
 

@@ -1,26 +1,53 @@
-// The built window: its layout is the checked-in golden dump, its start-up handler runs on the
-// first activation only, its pictures are there, and it scrolls instead of moving controls.
+// The built window: its rows are consistent and built as the checked-in golden dump says, its
+// start-up handler runs on the first activation only, its pictures are there, and it scrolls
+// instead of moving controls.
 
-#include "app/tform1.h"
-#include "tests/support/recording_error_box.h"
+#include "app/window_rows.h"
+#include "draw/digit_table.h"
+#include "pages/marker.h"
+#include "pages/pages.h"
+#include "tests/support/test_window.h"
 #include "tests/support/tree_dump.h"
-#include "toolkit/virtual_time.h"
+#include "toolkit/text.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <set>
+
+using support::TestWindow;
 
 namespace {
 
-struct Window {
-    Window() : clock(timers, {12, 0, 0, 0}, false), form(timers, errorBox, clock) { }
-    toolkit::VirtualTimerService timers;
-    toolkit::VirtualClock clock;
-    RecordingErrorBox errorBox;
-    TForm1 form;
+// Every member of the window class that holds a control or a timer, in declaration order.
+const std::vector<std::string> membersInOrder {
+    "PageControl1", "TabSheet1",    "TabSheet2",    "TabSheet3",    "Panel2",       "Panel3",
+    "Panel4",       "StaticText1",  "StaticText2",  "Panel5",       "StaticText3",  "StaticText4",
+    "StaticText5",  "StaticText6",  "StaticText7",  "StaticText8",  "StaticText9",  "StaticText10",
+    "StaticText11", "StaticText12", "Image1",       "Panel6",       "Panel7",       "Panel8",
+    "Image2",       "StaticText13", "StaticText14", "StaticText15", "StaticText16", "StaticText17",
+    "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText22", "Panel12",
+    "StaticText33", "StaticText34", "StaticText35", "Panel13",      "StaticText36", "StaticText37",
+    "StaticText38", "StaticText39", "Timer1",       "Timer2",       "Image5",       "Image4",
+    "BitBtn1",      "Image6",       "Label4",       "Timer3",       "Timer4",       "Timer5",
+    "Label5",       "Image7",       "Image8",       "Label6",       "Label7",       "Timer6",
+    "Timer7",       "Timer8",       "Panel9",       "Timer9",       "Timer10",
 };
+
+std::vector<std::span<const ControlRow>> allControlRows()
+{
+    return {app::windowRows(), pages::twoDigitPageRows(), pages::threeDigitPageRows(),
+            pages::fourDigitPageRows()};
+}
+
+// Where a member lies inside the window object; members lie in declaration order.
+template<class Member> std::ptrdiff_t offsetOf(TForm1 &form, Member TForm1::*member)
+{
+    return reinterpret_cast<const char *>(&(form.*member)) - reinterpret_cast<const char *>(&form);
+}
 
 } // namespace
 
@@ -32,7 +59,7 @@ private slots:
     // intended change, copy the written actual dump over the golden file and review the diff.
     void layoutMatchesTheGoldenDump()
     {
-        Window window;
+        TestWindow window;
         const QString actual = QString::fromStdString(dumpTree(window.form));
         QFile golden(QStringLiteral(GOLDEN_DIR "/window-tree.txt"));
         QVERIFY2(golden.open(QIODevice::ReadOnly), "golden dump missing");
@@ -54,11 +81,71 @@ private slots:
         }
     }
 
+    // Every row names the member it is built into, after its parent, under a name of its own; and
+    // every control and timer member of the window has exactly one row.
+    void rowsAgreeWithTheirMembers()
+    {
+        TestWindow window;
+        TForm1 &form = window.form;
+        std::vector<std::pair<std::ptrdiff_t, std::string>> members;
+        std::set<std::string> built {"Form1"};
+        for (std::span<const ControlRow> rows : allControlRows()) {
+            for (const ControlRow &row : rows) {
+                const std::string name(row.common.name);
+                QVERIFY2(built.contains(std::string(row.common.parent)), name.c_str());
+                QVERIFY2(built.insert(name).second, ("two rows named " + name).c_str());
+                std::visit(
+                    [&](auto member) {
+                        QCOMPARE(QString::fromStdString((form.*member)->Name()),
+                                 QString::fromStdString(name));
+                        members.emplace_back(offsetOf(form, member), name);
+                    },
+                    row.control);
+            }
+        }
+        for (const TimerRow &row : app::timerRows()) {
+            QCOMPARE((form.*row.timer)->Name(), std::string(row.name));
+            members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
+        }
+        std::sort(members.begin(), members.end());
+        std::vector<std::string> names;
+        for (const auto &member : members)
+            names.push_back(member.second);
+        QCOMPARE(names, membersInOrder);
+    }
+
+    // Each ruler box shows its digit at that digit's marker column, so that a marker put there
+    // stands right under it.
+    void rulerBoxesStandAtTheMarkerColumns()
+    {
+        TestWindow window;
+        TForm1 &form = window.form;
+        const std::array<TStaticText *, 10> twoDigitRuler {
+            form.StaticText3,  form.StaticText4, form.StaticText5, form.StaticText6,
+            form.StaticText7,  form.StaticText8, form.StaticText9, form.StaticText10,
+            form.StaticText11, form.StaticText12};
+        const std::array<TStaticText *, 10> threeDigitRuler {
+            form.StaticText13, form.StaticText14, form.StaticText15, form.StaticText16,
+            form.StaticText17, form.StaticText18, form.StaticText19, form.StaticText20,
+            form.StaticText21, form.StaticText22};
+        for (const auto &[ruler, marker] :
+             {std::pair {twoDigitRuler, form.Image1}, std::pair {threeDigitRuler, form.Image2}}) {
+            for (int digit = 0; digit < 10; ++digit) {
+                const TStaticText &box = *ruler[digit];
+                QCOMPARE(box.Parent(), marker->Parent());
+                QCOMPARE(box.Left(), pages::markerColumns[digit]);
+                QCOMPARE(box.Top() + box.Height(), pages::markerTop);
+                QCOMPARE(box.Width() + 1, marker->Width());
+                QCOMPARE(box.Caption(), toolkit::toQString(draw::DigitTable[digit].digit));
+            }
+        }
+    }
+
     // The start-up handler runs on the first activation only: coming back to the window later
     // resets neither the counter nor the markers.
     void startUpRunsOnce()
     {
-        Window window;
+        TestWindow window;
         TForm1 &form = window.form;
         form.Show();
         QApplication::processEvents();
@@ -81,13 +168,16 @@ private slots:
         QCOMPARE(form.Image1->Top(), 75);
     }
 
-    // Every picture is in the program and draws something.
+    // Every picture of the layout is in the program and draws something.
     void picturesDraw()
     {
-        Window window;
-        for (TImage *image :
-             {window.form.Image1, window.form.Image2, window.form.Image4, window.form.Image5,
-              window.form.Image6, window.form.Image7, window.form.Image8}) {
+        TestWindow window;
+        int pictures = 0;
+        for (toolkit::TControl *control : window.form.controls()) {
+            auto *image = dynamic_cast<TImage *>(control);
+            if (!image)
+                continue;
+            ++pictures;
             QImage canvas(image->Width(), image->Height(), QImage::Format_ARGB32_Premultiplied);
             canvas.fill(Qt::transparent);
             image->render(&canvas, {}, {}, QWidget::DrawChildren);
@@ -98,13 +188,14 @@ private slots:
             }
             QVERIFY2(drawn > canvas.width() * canvas.height() / 5, image->Name().c_str());
         }
+        QVERIFY(pictures > 0);
     }
 
     // Assistive technology sees the Start panel as a button it can press, and the result boxes
     // as text that follows the draw.
     void startPanelIsAnAccessibleButton()
     {
-        Window window;
+        TestWindow window;
         TForm1 &form = window.form;
         form.Show();
         QAccessibleInterface *start = QAccessible::queryAccessibleInterface(form.Panel4);
@@ -120,7 +211,7 @@ private slots:
         window.timers.advanceTo(150);
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form.StaticText1);
         QCOMPARE(box->role(), QAccessible::StaticText);
-        QCOMPARE(box->text(QAccessible::Name), QString::fromStdString(form.StaticText1->Caption()));
+        QCOMPARE(box->text(QAccessible::Name), form.StaticText1->Caption());
         QVERIFY(!box->text(QAccessible::Name).isEmpty());
 
         // While the draw runs, pressing does nothing, as a click would.
@@ -132,7 +223,7 @@ private slots:
     // A client area smaller than the controls scrolls; the controls keep their places.
     void smallWindowScrolls()
     {
-        Window window;
+        TestWindow window;
         TForm1 &form = window.form;
         form.Show();
         form.resize(400, 300);

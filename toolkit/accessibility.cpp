@@ -1,11 +1,9 @@
 #include "accessibility.h"
 
-#include "image.h"
-#include "label.h"
-#include "panel.h"
-#include "static_text.h"
+#include "control.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace toolkit {
 
@@ -21,8 +19,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name && !control_.caption().isEmpty())
-            return control_.caption();
+        if (kind == QAccessible::Name && !control_.Caption().isEmpty())
+            return control_.Caption();
         return QAccessibleWidget::text(kind);
     }
 
@@ -47,15 +45,8 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
     TControl *control = widget ? controlOf(widget) : nullptr;
     if (!control)
         return nullptr;
-    if (dynamic_cast<TPanel *>(control)) {
-        const auto role = control->OnClick ? QAccessible::Button : QAccessible::Pane;
-        return new ControlAccessible(widget, *control, role);
-    }
-    if (dynamic_cast<TStaticText *>(control) || dynamic_cast<TLabel *>(control))
-        return new ControlAccessible(widget, *control, QAccessible::StaticText);
-    if (dynamic_cast<TImage *>(control))
-        return new ControlAccessible(widget, *control, QAccessible::Graphic);
-    return nullptr; // the page control, pages, button and window are Qt's own kinds
+    const std::optional<QAccessible::Role> role = control->accessibleRole();
+    return role ? new ControlAccessible(widget, *control, *role) : nullptr;
 }
 
 } // namespace

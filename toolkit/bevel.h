@@ -1,5 +1,7 @@
 #pragma once
 
+#include "enum_names.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -17,6 +19,10 @@ struct EdgeColors {
 EdgeColors edgeColors();
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+template<> struct EnumNames<TBevelCut> {
+    static constexpr std::array<std::string_view, 3> names {"bvNone", "bvLowered", "bvRaised"};
+};
 
 // Draws `width` nested one-pixel frames inside `rect`: left and top lines in `topLeft`, right
 // and bottom lines in `bottomRight`, the bottom-left and top-right corners in `bottomRight`.

@@ -13,14 +13,14 @@ constexpr int glyphSpacing = 4; // between the glyph and the caption
 
 } // namespace
 
-TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const BitBtnProps &props)
+TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &settings)
     : QPushButton(&parent.childSurface()),
       TControl(*this, &parent, init),
-      props_(props)
+      settings_(settings)
 {
-    if (props_.kind == TBitBtnKind::bkClose)
+    if (settings_.kind == TBitBtnKind::bkClose)
         glyph_ = QPixmap(QStringLiteral(":/toolkit/close-glyph.png"));
-    setText(caption()); // registers the access key
+    setText(Caption()); // registers the access key
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -30,25 +30,25 @@ TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const BitBtnProps &p
 
 std::string TBitBtn::otherProperties() const
 {
-    return std::string("Kind ") + (props_.kind == TBitBtnKind::bkClose ? "bkClose" : "bkCustom");
+    return "Kind " + std::string(nameOf(settings_.kind));
 }
 
 QChar TBitBtn::accessKey() const
 {
-    const qsizetype amp = caption().indexOf(QLatin1Char('&'));
-    return amp >= 0 && amp + 1 < caption().size() ? caption().at(amp + 1).toUpper() : QChar();
+    const qsizetype amp = Caption().indexOf(QLatin1Char('&'));
+    return amp >= 0 && amp + 1 < Caption().size() ? Caption().at(amp + 1).toUpper() : QChar();
 }
 
 void TBitBtn::captionChanged()
 {
-    setText(caption());
+    setText(Caption());
     update();
 }
 
 void TBitBtn::press()
 {
     Click(); // the click handler, if any
-    if (props_.kind == TBitBtnKind::bkClose)
+    if (settings_.kind == TBitBtnKind::bkClose)
         window()->close();
 }
 
@@ -85,7 +85,7 @@ void TBitBtn::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     // Glyph and caption, centred together; the caption with its access key underlined.
-    const QString text = caption();
+    const QString text = Caption();
     const QFontMetrics metrics(font());
     QString shown = text;
     shown.remove(QLatin1Char('&'));

@@ -9,7 +9,11 @@ namespace toolkit {
 
 enum class TBitBtnKind { bkCustom, bkClose };
 
-struct BitBtnProps {
+template<> struct EnumNames<TBitBtnKind> {
+    static constexpr std::array<std::string_view, 2> names {"bkCustom", "bkClose"};
+};
+
+struct BitBtnSettings {
     TBitBtnKind kind = TBitBtnKind::bkCustom; // bkClose: a click closes the window
 };
 
@@ -18,7 +22,8 @@ struct BitBtnProps {
 // has the focus, the key alone, Enter or Space press it too.
 class TBitBtn : public QPushButton, public TControl {
 public:
-    TBitBtn(TControl &parent, const ControlInit &init, const BitBtnProps &props);
+    using Settings = BitBtnSettings;
+    TBitBtn(TControl &parent, const ControlInit &init, const Settings &settings);
 
     std::string_view ClassName() const override { return "TBitBtn"; }
     bool IsWindowed() const override { return true; }
@@ -36,7 +41,7 @@ protected:
 private:
     void press();
 
-    BitBtnProps props_;
+    Settings settings_;
     QPixmap glyph_; // the normal image left, the disabled one right
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "enum_names.h"
+
 #include <QColor>
-#include <optional>
-#include <string_view>
 
 namespace toolkit {
 
@@ -21,8 +21,12 @@ enum class TColor {
     clBtnFace,
 };
 
-std::string_view colorName(TColor color);
-std::optional<TColor> colorNamed(std::string_view name);
+template<> struct EnumNames<TColor> {
+    static constexpr std::array<std::string_view, 11> names {
+        "clBlack", "clRed",   "clLime", "clBlue",       "clFuchsia", "clAqua",
+        "clOlive", "clGreen", "clTeal", "clWindowText", "clBtnFace",
+    };
+};
 
 // The colour as painted: fixed RGB for the named colours, the application palette for the
 // system colours.

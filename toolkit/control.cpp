@@ -1,5 +1,7 @@
 #include "control.h"
 
+#include "text.h"
+
 #include <QWidget>
 
 namespace toolkit {
@@ -24,7 +26,7 @@ TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
       color_(init.color),
       font_(resolvedFont(init, parent)),
       ownFont_(init.font.has_value()),
-      caption_(QString::fromUtf8(init.caption.data(), static_cast<qsizetype>(init.caption.size()))),
+      caption_(toQString(init.caption)),
       cursor_(init.cursor),
       visible_(init.visible),
       enabled_(init.enabled)
@@ -114,7 +116,7 @@ void TControl::SetEnabled(bool enabled)
 
 void TControl::SetCaption(std::string_view caption)
 {
-    const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    const QString text = toQString(caption);
     if (text == caption_)
         return;
     caption_ = text;
@@ -149,6 +151,11 @@ void TControl::colorChanged()
     self_.update();
     for (QWidget *child : self_.findChildren<QWidget *>())
         child->update();
+}
+
+TControl::ClickSpot TControl::clickSpot()
+{
+    return {&self_, self_.rect().center()};
 }
 
 void TControl::Click()

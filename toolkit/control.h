@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "object.h"
 
+#include <QAccessible>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -27,6 +28,7 @@ struct TBounds {
 // What every control stores, as a layout row gives it.
 struct ControlInit {
     std::string_view name {};
+    std::string_view parent {}; // the parent's name, for the layout's builder
     TBounds bounds {};
     std::optional<TColor> color {}; // none: the parent's colour
     std::optional<TFont> font {}; // none: the parent's font
@@ -62,12 +64,13 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
-    std::string Caption() const { return caption_.toStdString(); }
-    const QString &caption() const { return caption_; }
-    void SetCaption(std::string_view caption);
+    const QString &Caption() const { return caption_; }
+    void SetCaption(std::string_view caption); // UTF-8
 
     // Whether the control has a colour of its own to show; pictures and buttons have none.
     virtual bool HasColor() const { return true; }
+    // Whether the control shows text, and so has a font and a caption; pictures do not.
+    virtual bool HasText() const { return true; }
     // The stored colour, or the parent's when the control stores none.
     TColor Color() const;
     bool storesColor() const { return color_.has_value(); }
@@ -86,6 +89,22 @@ public:
     const QWidget &widget() const { return self_; }
     // Where this control's children are placed.
     virtual QWidget &childSurface() { return self_; }
+    // The area that a child aligned to fill its parent takes, in this control's coordinates.
+    virtual QRect ClientRect() const { return {0, 0, Width(), Height()}; }
+
+    // Where a user's click on this control lands: a widget and a point in it.
+    struct ClickSpot {
+        QWidget *widget;
+        QPoint at;
+    };
+    virtual ClickSpot clickSpot();
+
+    // Called on every control once the whole window is built, for what needs the other controls.
+    virtual void layoutFinished() { }
+
+    // The role under which assistive technology knows the control; none for a control whose Qt
+    // widget is already known to it.
+    virtual std::optional<QAccessible::Role> accessibleRole() const { return std::nullopt; }
 
     // Stored properties beyond the common ones, as "Name value" pairs for the layout dump.
     virtual std::string otherProperties() const { return {}; }

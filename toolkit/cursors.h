@@ -1,7 +1,8 @@
 #pragma once
 
+#include "enum_names.h"
+
 #include <QCursor>
-#include <string_view>
 
 namespace toolkit {
 
@@ -9,20 +10,10 @@ namespace toolkit {
 // windowed control, the pointer of the surface beneath for a graphic one.
 enum class TCursor { crDefault, crArrow, crHandPoint, crNo };
 
-constexpr std::string_view cursorName(TCursor cursor)
-{
-    switch (cursor) {
-    case TCursor::crDefault:
-        return "crDefault";
-    case TCursor::crArrow:
-        return "crArrow";
-    case TCursor::crHandPoint:
-        return "crHandPoint";
-    case TCursor::crNo:
-        return "crNo";
-    }
-    return "?";
-}
+template<> struct EnumNames<TCursor> {
+    static constexpr std::array<std::string_view, 4> names {"crDefault", "crArrow", "crHandPoint",
+                                                            "crNo"};
+};
 
 constexpr Qt::CursorShape toQtCursor(TCursor cursor)
 {

@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include <QString>
+#include "text.h"
 
 namespace toolkit {
 
@@ -18,7 +18,7 @@ QFont toQFont(const TFont &font)
 {
     static const bool substitutesInstalled = (installSubstitutes(), true);
     Q_UNUSED(substitutesInstalled);
-    QFont qfont(QString::fromUtf8(font.name.data(), static_cast<qsizetype>(font.name.size())));
+    QFont qfont(toQString(font.name));
     qfont.setPixelSize(font.height);
     qfont.setStyleStrategy(QFont::PreferDefault);
     return qfont;

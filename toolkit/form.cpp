@@ -1,7 +1,7 @@
 #include "form.h"
 
 #include "accessibility.h"
-#include "page_control.h"
+#include "text.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -40,20 +40,20 @@ ControlInit notShownYet(ControlInit init)
 
 } // namespace
 
-TForm::TForm(const ControlInit &init, const FormProps &props, TimerService &timers,
+TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService &timers,
              ErrorBox &errorBox)
     : QScrollArea(nullptr),
       TControl(*this, nullptr, notShownYet(init)),
-      props_(props),
+      settings_(settings),
       timers_(timers),
       dispatcher_(errorBox),
       client_(new ClientSurface(*this))
 {
     installAccessibility();
-    setWindowTitle(caption());
+    setWindowTitle(Caption());
     QIcon icon;
-    for (std::string_view path : props_.icon)
-        icon.addFile(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    for (std::string_view path : settings_.icon)
+        icon.addFile(toQString(path));
     setWindowIcon(icon);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -72,7 +72,7 @@ TForm::~TForm()
 std::string TForm::otherProperties() const
 {
     std::string text = "Icon";
-    for (std::string_view path : props_.icon)
+    for (std::string_view path : settings_.icon)
         text += " " + std::string(path);
     return text;
 }
@@ -132,12 +132,8 @@ TTimer *TForm::timerNamed(std::string_view name)
 
 void TForm::finishLayout()
 {
-    for (TControl *control : controls_) {
-        if (auto *pages = dynamic_cast<TPageControl *>(control);
-            pages && !pages->storedActivePage().empty())
-            pages->SetActivePage(
-                dynamic_cast<TTabSheet *>(controlNamed(pages->storedActivePage())));
-    }
+    for (TControl *control : controls_)
+        control->layoutFinished();
 
     QRect extent;
     for (TControl *control : controls_) {

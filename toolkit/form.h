@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control.h"
-#include "dispatch.h"
+#include "dispatcher.h"
 #include "timer.h"
 
 #include <QScrollArea>
@@ -13,7 +13,7 @@ namespace toolkit {
 
 class TimerService;
 
-struct FormProps {
+struct FormSettings {
     std::string_view className {}; // the class of the program's window
     std::span<const std::string_view> icon {}; // resource paths of the icon's images
 };
@@ -27,11 +27,11 @@ class TForm : public QScrollArea, public TControl {
 
 public:
     // Width and Height of `init` are the outer size, frame included.
-    TForm(const ControlInit &init, const FormProps &props, TimerService &timers,
+    TForm(const ControlInit &init, const FormSettings &settings, TimerService &timers,
           ErrorBox &errorBox);
     ~TForm() override;
 
-    std::string_view ClassName() const override { return props_.className; }
+    std::string_view ClassName() const override { return settings_.className; }
     bool IsWindowed() const override { return true; }
     std::string otherProperties() const override;
     QWidget &childSurface() override { return *client_; }
@@ -44,7 +44,6 @@ public:
     std::function<void()> OnActivate;
 
     Dispatcher &dispatcher() { return dispatcher_; }
-    TimerService &timerService() { return timers_; }
 
     // The controls and timers in creation order.
     void adopt(TControl &control);
@@ -54,8 +53,9 @@ public:
     TControl *controlNamed(std::string_view name);
     TTimer *timerNamed(std::string_view name);
 
-    // Once every control is built: shows each page control's stored page, lets the client area
-    // scroll over all controls, and puts the keyboard focus on the first control that takes it.
+    // Once every control is built: lets each control finish what needs the others, lets the
+    // client area scroll over all controls, and puts the keyboard focus on the first control
+    // that takes it.
     void finishLayout();
 
 signals:
@@ -67,7 +67,7 @@ protected:
     void applyBounds() override;
 
 private:
-    FormProps props_;
+    FormSettings settings_;
     TimerService &timers_;
     Dispatcher dispatcher_;
     QWidget *client_;

@@ -1,6 +1,6 @@
 #include "image.h"
 
-#include "panel.h"
+#include "text.h"
 
 #include <QMoveEvent>
 #include <QPainter>
@@ -16,9 +16,7 @@ constexpr int pixelsPerInch = 96;
 ControlInit aligned(ControlInit init, TControl &parent, TAlign align)
 {
     if (align == TAlign::alClient) {
-        const auto *panel = dynamic_cast<const TPanel *>(&parent);
-        const QRect area
-            = panel ? panel->innerRect() : QRect(0, 0, parent.Width(), parent.Height());
+        const QRect area = parent.ClientRect();
         init.bounds = {area.left(), area.top(), area.width(), area.height()};
     }
     return init;
@@ -26,22 +24,21 @@ ControlInit aligned(ControlInit init, TControl &parent, TAlign align)
 
 } // namespace
 
-TImage::TImage(TControl &parent, const ControlInit &init, const ImageProps &props)
+TImage::TImage(TControl &parent, const ControlInit &init, const Settings &settings)
     : QWidget(&parent.childSurface()),
-      TControl(*this, &parent, aligned(init, parent, props.align)),
-      props_(props),
-      picture_(
-          QString::fromUtf8(props.picture.data(), static_cast<qsizetype>(props.picture.size())))
+      TControl(*this, &parent, aligned(init, parent, settings.align)),
+      settings_(settings),
+      picture_(toQString(settings.picture))
 {
     place();
 }
 
 std::string TImage::otherProperties() const
 {
-    return "Picture " + std::string(props_.picture) + " Stretch "
-        + (props_.stretch ? "true" : "false") + " Transparent "
-        + (props_.transparent ? "true" : "false") + " Align "
-        + (props_.align == TAlign::alClient ? "alClient" : "alNone");
+    return "Picture " + std::string(settings_.picture) + " Stretch "
+        + (settings_.stretch ? "true" : "false") + " Transparent "
+        + (settings_.transparent ? "true" : "false") + " Align "
+        + std::string(nameOf(settings_.align));
 }
 
 void TImage::Update()
@@ -63,13 +60,13 @@ void TImage::paintEvent(QPaintEvent *)
     unpaintedArea_ = QRect();
     QPainter painter(this);
     QRect target = rect();
-    if (!props_.stretch) {
+    if (!settings_.stretch) {
         QSize natural = picture_.naturalSize();
         if (picture_.isVector())
             natural = natural * pixelsPerInch / vectorUnitsPerInch;
         target = QRect(QPoint(0, 0), natural);
     }
-    picture_.draw(painter, target, props_.transparent, devicePixelRatioF());
+    picture_.draw(painter, target, settings_.transparent, devicePixelRatioF());
 }
 
 } // namespace toolkit

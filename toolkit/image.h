@@ -9,7 +9,11 @@ namespace toolkit {
 
 enum class TAlign { alNone, alClient };
 
-struct ImageProps {
+template<> struct EnumNames<TAlign> {
+    static constexpr std::array<std::string_view, 2> names {"alNone", "alClient"};
+};
+
+struct ImageSettings {
     std::string_view picture {}; // resource path; ".svg" for a vector picture, else a bitmap
     bool stretch = false; // scale the whole picture to the box, aspect not kept
     bool transparent = false; // leave a bitmap's transparent colour undrawn
@@ -19,12 +23,18 @@ struct ImageProps {
 // A picture painted on the parent's surface.
 class TImage : public QWidget, public TControl {
 public:
-    TImage(TControl &parent, const ControlInit &init, const ImageProps &props);
+    using Settings = ImageSettings;
+    TImage(TControl &parent, const ControlInit &init, const Settings &settings);
 
     std::string_view ClassName() const override { return "TImage"; }
     bool IsWindowed() const override { return false; }
     bool HasColor() const override { return false; }
+    bool HasText() const override { return false; }
     std::string otherProperties() const override;
+    std::optional<QAccessible::Role> accessibleRole() const override
+    {
+        return QAccessible::Graphic;
+    }
 
     // Paints the image and what lies under it now, before returning, instead of at the next
     // ordinary repaint.
@@ -35,7 +45,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    ImageProps props_;
+    Settings settings_;
     TPicture picture_;
     QRect unpaintedArea_; // where the image was since it was last painted
 };

@@ -5,25 +5,25 @@
 
 namespace toolkit {
 
-TLabel::TLabel(TControl &parent, const ControlInit &init, const LabelProps &props)
+TLabel::TLabel(TControl &parent, const ControlInit &init, const Settings &settings)
     : QWidget(&parent.childSurface()),
       TControl(*this, &parent, init),
-      props_(props)
+      settings_(settings)
 {
-    if (props_.autoSize)
+    if (settings_.autoSize)
         fitToCaption();
     place();
 }
 
 std::string TLabel::otherProperties() const
 {
-    return std::string("Transparent ") + (props_.transparent ? "true" : "false") + " AutoSize "
-        + (props_.autoSize ? "true" : "false");
+    return std::string("Transparent ") + (settings_.transparent ? "true" : "false") + " AutoSize "
+        + (settings_.autoSize ? "true" : "false");
 }
 
 void TLabel::fitToCaption()
 {
-    setStoredSize(QFontMetrics(font()).horizontalAdvance(caption()), Font().height);
+    setStoredSize(QFontMetrics(font()).horizontalAdvance(Caption()), Font().height);
 }
 
 QRect TLabel::widgetGeometry() const
@@ -34,7 +34,7 @@ QRect TLabel::widgetGeometry() const
 
 void TLabel::captionChanged()
 {
-    if (props_.autoSize)
+    if (settings_.autoSize)
         fitToCaption();
     update();
 }
@@ -42,10 +42,10 @@ void TLabel::captionChanged()
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!props_.transparent)
+    if (!settings_.transparent)
         painter.fillRect(rect(), toQColor(Color()));
     painter.setPen(toQColor(Font().color));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption());
 }
 
 } // namespace toolkit

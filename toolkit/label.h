@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-struct LabelProps {
+struct LabelSettings {
     bool transparent = false; // paints no background of its own
     bool autoSize = true; // sizes itself to its caption, its left edge fixed
 };
@@ -14,11 +14,16 @@ struct LabelProps {
 // One line of text painted on the parent's surface.
 class TLabel : public QWidget, public TControl {
 public:
-    TLabel(TControl &parent, const ControlInit &init, const LabelProps &props);
+    using Settings = LabelSettings;
+    TLabel(TControl &parent, const ControlInit &init, const Settings &settings);
 
     std::string_view ClassName() const override { return "TLabel"; }
     bool IsWindowed() const override { return false; }
     std::string otherProperties() const override;
+    std::optional<QAccessible::Role> accessibleRole() const override
+    {
+        return QAccessible::StaticText;
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,7 +34,7 @@ protected:
 private:
     void fitToCaption();
 
-    LabelProps props_;
+    Settings settings_;
 };
 
 } // namespace toolkit

@@ -18,32 +18,36 @@ namespace toolkit {
 // A handler of the window class: it takes the object that raised the event.
 template<class Form> using Handler = void (Form::*)(TObject *sender);
 
+// The settings of each control class that a layout row can build.
+using ControlSettings
+    = std::variant<TPanel::Settings, TStaticText::Settings, TLabel::Settings, TImage::Settings,
+                   TPageControl::Settings, TTabSheet::Settings, TBitBtn::Settings>;
+
 // The member of the window class that a row's control is stored in; its type gives the class.
 template<class Form>
 using ControlSlot
     = std::variant<TPanel * Form::*, TStaticText * Form::*, TLabel * Form::*, TImage * Form::*,
                    TPageControl * Form::*, TTabSheet * Form::*, TBitBtn * Form::*>;
 
-// One control of the window's layout, as stored: the common properties, the properties of its
-// class, its click handler, and the member that holds it.
+// One control of the window's layout, as stored: the member that holds it, the properties every
+// control has, the settings of its own class, and its click handler. The settings must be those
+// of the member's class: a row that gives a panel's settings to a label does not compile.
 template<class Form> struct ControlRow {
-    std::string_view name {};
-    std::string_view parent {};
-    TBounds bounds {};
-    std::optional<TColor> color {};
-    std::optional<TFont> font {};
-    std::string_view caption {};
-    TCursor cursor = TCursor::crDefault;
-    bool visible = true;
-    bool enabled = true;
-    PanelProps panel {};
-    StaticTextProps staticText {};
-    LabelProps label {};
-    ImageProps image {};
-    PageControlProps pageControl {};
-    BitBtnProps bitBtn {};
-    Handler<Form> onClick = nullptr;
-    ControlSlot<Form> control {};
+    template<class Control>
+    constexpr ControlRow(Control *Form::*member, const ControlInit &common,
+                         const typename Control::Settings &settings = {},
+                         Handler<Form> onClick = nullptr)
+        : control(member),
+          common(common),
+          settings(settings),
+          onClick(onClick)
+    {
+    }
+
+    ControlSlot<Form> control;
+    ControlInit common;
+    ControlSettings settings;
+    Handler<Form> onClick;
 };
 
 template<class Form> struct TimerRow {
@@ -65,44 +69,21 @@ std::function<void()> bindHandler(Form &form, Handler<Form> handler, TObject *se
     };
 }
 
-namespace detail {
-
-template<class Control, class Form> Control *create(TControl &parent, const ControlRow<Form> &row)
-{
-    const ControlInit init {row.name,    row.bounds, row.color,   row.font,
-                            row.caption, row.cursor, row.visible, row.enabled};
-    if constexpr (std::is_same_v<Control, TPanel>)
-        return new TPanel(parent, init, row.panel);
-    else if constexpr (std::is_same_v<Control, TStaticText>)
-        return new TStaticText(parent, init, row.staticText);
-    else if constexpr (std::is_same_v<Control, TLabel>)
-        return new TLabel(parent, init, row.label);
-    else if constexpr (std::is_same_v<Control, TImage>)
-        return new TImage(parent, init, row.image);
-    else if constexpr (std::is_same_v<Control, TPageControl>)
-        return new TPageControl(parent, init, row.pageControl);
-    else if constexpr (std::is_same_v<Control, TTabSheet>)
-        return new TTabSheet(parent, init);
-    else
-        return new TBitBtn(parent, init, row.bitBtn);
-}
-
-} // namespace detail
-
-// Builds the rows in order, each under its already built parent (qt parent ownership), and
+// Builds the rows in order, each under its already built parent (Qt parent ownership), and
 // stores each control in its member of the window.
 template<class Form> void buildControls(Form &form, std::span<const ControlRow<Form>> rows)
 {
     for (const ControlRow<Form> &row : rows) {
-        TControl *parent = form.controlNamed(row.parent);
+        TControl *parent = form.controlNamed(row.common.parent);
         if (!parent)
-            throw std::logic_error("layout row " + std::string(row.name)
-                                   + " comes before its parent " + std::string(row.parent));
+            throw std::logic_error("layout row " + std::string(row.common.name)
+                                   + " comes before its parent " + std::string(row.common.parent));
         std::visit(
             [&](auto member) {
                 using Control
                     = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
-                Control *control = detail::create<Control>(*parent, row);
+                const auto &settings = std::get<typename Control::Settings>(row.settings);
+                Control *control = new Control(*parent, row.common, settings);
                 control->OnClick = bindHandler(form, row.onClick, control);
                 form.adopt(*control);
                 form.*member = control;

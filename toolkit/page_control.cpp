@@ -80,10 +80,10 @@ ControlInit onPage(ControlInit init, const QRect &page)
 
 } // namespace
 
-TPageControl::TPageControl(TControl &parent, const ControlInit &init, const PageControlProps &props)
+TPageControl::TPageControl(TControl &parent, const ControlInit &init, const Settings &settings)
     : QWidget(&parent.childSurface()),
       TControl(*this, &parent, init),
-      props_(props),
+      settings_(settings),
       tabStrip_(new TabStrip(this))
 {
     tabStrip_->setDrawBase(false);
@@ -122,7 +122,7 @@ QRect TPageControl::pageRect() const
 void TPageControl::addPage(TTabSheet &page)
 {
     pages_.push_back(&page);
-    tabStrip_->addTab(page.caption()); // the first page added becomes the current one
+    tabStrip_->addTab(page.Caption()); // the first page added becomes the current one
 }
 
 int TPageControl::indexOf(const TTabSheet &page) const
@@ -133,7 +133,15 @@ int TPageControl::indexOf(const TTabSheet &page) const
 
 void TPageControl::pageCaptionChanged(const TTabSheet &page)
 {
-    tabStrip_->setTabText(indexOf(page), page.caption());
+    tabStrip_->setTabText(indexOf(page), page.Caption());
+}
+
+void TPageControl::layoutFinished()
+{
+    for (TTabSheet *page : pages_) {
+        if (page->Name() == settings_.activePage)
+            SetActivePage(page);
+    }
 }
 
 TTabSheet *TPageControl::ActivePage() const
@@ -158,11 +166,6 @@ void TPageControl::SelectNextPage(bool forward)
     tabStrip_->setCurrentIndex((tabStrip_->currentIndex() + step) % count);
 }
 
-QRect TPageControl::tabRect(const TTabSheet &page) const
-{
-    return tabStrip_->tabRect(indexOf(page)).translated(tabStrip_->pos());
-}
-
 void TPageControl::showPage(int index)
 {
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
@@ -180,7 +183,7 @@ void TPageControl::paintEvent(QPaintEvent *)
     painter.fillRect(frame, toQColor(TColor::clBtnFace));
 }
 
-TTabSheet::TTabSheet(TControl &parent, const ControlInit &init)
+TTabSheet::TTabSheet(TControl &parent, const ControlInit &init, const Settings &)
     : QWidget(&parent.childSurface()),
       TControl(*this, &parent, onPage(init, dynamic_cast<TPageControl &>(parent).pageRect()))
 {
@@ -192,6 +195,12 @@ TTabSheet::TTabSheet(TControl &parent, const ControlInit &init)
 TPageControl &TTabSheet::PageControl() const
 {
     return dynamic_cast<TPageControl &>(*Parent());
+}
+
+TControl::ClickSpot TTabSheet::clickSpot()
+{
+    QTabBar *strip = PageControl().tabStrip_;
+    return {strip, strip->tabRect(PageControl().indexOf(*this)).center()};
 }
 
 void TTabSheet::setShown(bool shown)

@@ -11,13 +11,18 @@ namespace toolkit {
 
 class TPageControl;
 
+struct TabSheetSettings { };
+
 // One page of a page control; its caption is the tab's text. Only the active page is visible.
 class TTabSheet : public QWidget, public TControl {
 public:
-    TTabSheet(TControl &parent, const ControlInit &init);
+    using Settings = TabSheetSettings;
+    TTabSheet(TControl &parent, const ControlInit &init, const Settings &settings = {});
 
     std::string_view ClassName() const override { return "TTabSheet"; }
     bool IsWindowed() const override { return true; }
+    // A click on a page is a click on its tab.
+    ClickSpot clickSpot() override;
 
     TPageControl &PageControl() const;
 
@@ -30,7 +35,7 @@ private:
     void setShown(bool shown); // as the page control switches pages
 };
 
-struct PageControlProps {
+struct PageControlSettings {
     std::string_view activePage {}; // the page shown at start; the first page if empty
 };
 
@@ -40,24 +45,20 @@ struct PageControlProps {
 // has the keyboard focus.
 class TPageControl : public QWidget, public TControl {
 public:
-    TPageControl(TControl &parent, const ControlInit &init, const PageControlProps &props);
+    using Settings = PageControlSettings;
+    TPageControl(TControl &parent, const ControlInit &init, const Settings &settings);
 
     std::string_view ClassName() const override { return "TPageControl"; }
     bool IsWindowed() const override { return true; }
     std::string otherProperties() const override;
+    // Shows the page stored as the one shown at start, now that every page exists.
+    void layoutFinished() override;
 
     TTabSheet *ActivePage() const;
     void SetActivePage(TTabSheet *page);
-    const std::vector<TTabSheet *> &pages() const { return pages_; }
-    // The page shown at start, as stored.
-    std::string_view storedActivePage() const { return props_.activePage; }
 
     // Shows the page after (or before) the active one, going round at either end.
     void SelectNextPage(bool forward);
-
-    // Where a page's tab lies, in this control's coordinates.
-    QRect tabRect(const TTabSheet &page) const;
-    QTabBar &tabStrip() { return *tabStrip_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -70,7 +71,7 @@ private:
     QRect pageRect() const;
     void showPage(int index);
 
-    PageControlProps props_;
+    Settings settings_;
     QTabBar *tabStrip_;
     std::vector<TTabSheet *> pages_;
 };

@@ -14,19 +14,6 @@ ControlInit withButtonFace(ControlInit init)
     return init;
 }
 
-std::string_view cutName(TBevelCut cut)
-{
-    switch (cut) {
-    case TBevelCut::bvNone:
-        return "bvNone";
-    case TBevelCut::bvLowered:
-        return "bvLowered";
-    case TBevelCut::bvRaised:
-        return "bvRaised";
-    }
-    return "?";
-}
-
 int bevelSize(TBevelCut cut, int width)
 {
     return cut == TBevelCut::bvNone ? 0 : width;
@@ -34,10 +21,10 @@ int bevelSize(TBevelCut cut, int width)
 
 } // namespace
 
-TPanel::TPanel(TControl &parent, const ControlInit &init, const PanelProps &props)
+TPanel::TPanel(TControl &parent, const ControlInit &init, const Settings &settings)
     : QWidget(&parent.childSurface()),
       TControl(*this, &parent, withButtonFace(init)),
-      props_(props)
+      settings_(settings)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     place();
@@ -45,18 +32,23 @@ TPanel::TPanel(TControl &parent, const ControlInit &init, const PanelProps &prop
 
 std::string TPanel::otherProperties() const
 {
-    std::string text = "BevelOuter " + std::string(cutName(props_.bevelOuter)) + " BevelInner "
-        + std::string(cutName(props_.bevelInner)) + " BevelWidth "
-        + std::to_string(props_.bevelWidth) + " BorderWidth " + std::to_string(props_.borderWidth)
-        + " BorderStyle " + (props_.borderStyle == TBorderStyle::bsSingle ? "bsSingle" : "bsNone");
-    return text;
+    return "BevelOuter " + std::string(nameOf(settings_.bevelOuter)) + " BevelInner "
+        + std::string(nameOf(settings_.bevelInner)) + " BevelWidth "
+        + std::to_string(settings_.bevelWidth) + " BorderWidth "
+        + std::to_string(settings_.borderWidth) + " BorderStyle "
+        + std::string(nameOf(settings_.borderStyle));
 }
 
-QRect TPanel::innerRect() const
+std::optional<QAccessible::Role> TPanel::accessibleRole() const
 {
-    const int inset = (props_.borderStyle == TBorderStyle::bsSingle ? 2 : 0)
-        + bevelSize(props_.bevelOuter, props_.bevelWidth) + props_.borderWidth
-        + bevelSize(props_.bevelInner, props_.bevelWidth);
+    return OnClick ? QAccessible::Button : QAccessible::Pane;
+}
+
+QRect TPanel::ClientRect() const
+{
+    const int inset = (settings_.borderStyle == TBorderStyle::bsSingle ? 2 : 0)
+        + bevelSize(settings_.bevelOuter, settings_.bevelWidth) + settings_.borderWidth
+        + bevelSize(settings_.bevelInner, settings_.bevelWidth);
     return QRect(0, 0, Width(), Height()).adjusted(inset, inset, -inset, -inset);
 }
 
@@ -65,15 +57,15 @@ void TPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor face = toQColor(Color());
     QRect rect = this->rect();
-    if (props_.borderStyle == TBorderStyle::bsSingle)
+    if (settings_.borderStyle == TBorderStyle::bsSingle)
         rect = drawSunkenWindowEdge(painter, rect);
-    rect = drawBevel(painter, rect, props_.bevelOuter, props_.bevelWidth);
-    rect = frame3D(painter, rect, face, face, props_.borderWidth);
-    rect = drawBevel(painter, rect, props_.bevelInner, props_.bevelWidth);
+    rect = drawBevel(painter, rect, settings_.bevelOuter, settings_.bevelWidth);
+    rect = frame3D(painter, rect, face, face, settings_.borderWidth);
+    rect = drawBevel(painter, rect, settings_.bevelInner, settings_.bevelWidth);
     painter.fillRect(rect, face);
-    if (!caption().isEmpty()) {
+    if (!Caption().isEmpty()) {
         painter.setPen(toQColor(Font().color));
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption());
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, Caption());
     }
 }
 

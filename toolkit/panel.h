@@ -9,7 +9,11 @@ namespace toolkit {
 
 enum class TBorderStyle { bsNone, bsSingle };
 
-struct PanelProps {
+template<> struct EnumNames<TBorderStyle> {
+    static constexpr std::array<std::string_view, 2> names {"bsNone", "bsSingle"};
+};
+
+struct PanelSettings {
     TBevelCut bevelOuter = TBevelCut::bvRaised;
     TBevelCut bevelInner = TBevelCut::bvNone;
     int bevelWidth = 1;
@@ -21,14 +25,16 @@ struct PanelProps {
 // colour is the button face unless it stores one. Disabled, it looks the same and ignores clicks.
 class TPanel : public QWidget, public TControl {
 public:
-    TPanel(TControl &parent, const ControlInit &init, const PanelProps &props);
+    using Settings = PanelSettings;
+    TPanel(TControl &parent, const ControlInit &init, const Settings &settings);
 
     std::string_view ClassName() const override { return "TPanel"; }
     bool IsWindowed() const override { return true; }
     std::string otherProperties() const override;
-
-    // The area inside the edge, the bevels and the band, where aligned children go.
-    QRect innerRect() const;
+    // The area inside the edge, the bevels and the band.
+    QRect ClientRect() const override;
+    // A panel that can be clicked is a button.
+    std::optional<QAccessible::Role> accessibleRole() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,7 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    PanelProps props_;
+    Settings settings_;
     bool pressed_ = false;
 };
 

@@ -6,8 +6,6 @@ namespace toolkit {
 
 TimerService::TimerId QtTimerService::start(int intervalMs, int, std::function<void()> tick)
 {
-    if (intervalMs < 0)
-        return 0; // Qt would refuse it with a warning
     const int id = startTimer(intervalMs, Qt::PreciseTimer);
     if (id != 0)
         ticks_.emplace(id, std::move(tick));

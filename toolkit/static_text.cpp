@@ -7,42 +7,39 @@
 
 namespace toolkit {
 
-TStaticText::TStaticText(TControl &parent, const ControlInit &init, const StaticTextProps &props)
+TStaticText::TStaticText(TControl &parent, const ControlInit &init, const Settings &settings)
     : QWidget(&parent.childSurface()),
       TControl(*this, &parent, init),
-      props_(props)
+      settings_(settings)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (props_.autoSize)
+    if (settings_.autoSize)
         fitToCaption();
     place();
 }
 
 std::string TStaticText::otherProperties() const
 {
-    static constexpr std::string_view alignments[]
-        = {"taLeftJustify", "taRightJustify", "taCenter"};
-    static constexpr std::string_view borders[] = {"sbsNone", "sbsSingle", "sbsSunken"};
-    return "Alignment " + std::string(alignments[static_cast<int>(props_.alignment)]) + " AutoSize "
-        + (props_.autoSize ? "true" : "false") + " BorderStyle "
-        + std::string(borders[static_cast<int>(props_.borderStyle)]);
+    return "Alignment " + std::string(nameOf(settings_.alignment)) + " AutoSize "
+        + (settings_.autoSize ? "true" : "false") + " BorderStyle "
+        + std::string(nameOf(settings_.borderStyle));
 }
 
 int TStaticText::edgeWidth() const
 {
-    return props_.borderStyle == TStaticBorderStyle::sbsNone ? 0 : 1;
+    return settings_.borderStyle == TStaticBorderStyle::sbsNone ? 0 : 1;
 }
 
 void TStaticText::fitToCaption()
 {
     const QFontMetrics metrics(font());
-    setStoredSize(metrics.horizontalAdvance(caption()) + 2 * edgeWidth(),
+    setStoredSize(metrics.horizontalAdvance(Caption()) + 2 * edgeWidth(),
                   Font().height + 2 * edgeWidth());
 }
 
 void TStaticText::captionChanged()
 {
-    if (props_.autoSize)
+    if (settings_.autoSize)
         fitToCaption();
     update();
 }
@@ -51,7 +48,7 @@ void TStaticText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QRect area = rect();
-    switch (props_.borderStyle) {
+    switch (settings_.borderStyle) {
     case TStaticBorderStyle::sbsNone:
         break;
     case TStaticBorderStyle::sbsSingle:
@@ -64,12 +61,12 @@ void TStaticText::paintEvent(QPaintEvent *)
     }
     }
     painter.fillRect(area, toQColor(Color()));
-    if (caption().isEmpty())
+    if (Caption().isEmpty())
         return;
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     painter.setPen(toQColor(Font().color));
-    painter.drawText(area, horizontal[static_cast<int>(props_.alignment)] | Qt::AlignTop,
-                     caption());
+    painter.drawText(area, horizontal[static_cast<int>(settings_.alignment)] | Qt::AlignTop,
+                     Caption());
 }
 
 } // namespace toolkit

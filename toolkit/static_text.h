@@ -9,7 +9,15 @@ namespace toolkit {
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
 
-struct StaticTextProps {
+template<> struct EnumNames<TAlignment> {
+    static constexpr std::array<std::string_view, 3> names {"taLeftJustify", "taRightJustify",
+                                                            "taCenter"};
+};
+template<> struct EnumNames<TStaticBorderStyle> {
+    static constexpr std::array<std::string_view, 3> names {"sbsNone", "sbsSingle", "sbsSunken"};
+};
+
+struct StaticTextSettings {
     TAlignment alignment = TAlignment::taLeftJustify;
     bool autoSize = true;
     TStaticBorderStyle borderStyle = TStaticBorderStyle::sbsNone;
@@ -19,11 +27,16 @@ struct StaticTextProps {
 // fixed in size unless it sizes itself to its caption.
 class TStaticText : public QWidget, public TControl {
 public:
-    TStaticText(TControl &parent, const ControlInit &init, const StaticTextProps &props);
+    using Settings = StaticTextSettings;
+    TStaticText(TControl &parent, const ControlInit &init, const Settings &settings);
 
     std::string_view ClassName() const override { return "TStaticText"; }
     bool IsWindowed() const override { return true; }
     std::string otherProperties() const override;
+    std::optional<QAccessible::Role> accessibleRole() const override
+    {
+        return QAccessible::StaticText;
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,7 +46,7 @@ private:
     int edgeWidth() const;
     void fitToCaption();
 
-    StaticTextProps props_;
+    Settings settings_;
 };
 
 } // namespace toolkit

@@ -1,6 +1,6 @@
 #include "timer.h"
 
-#include "dispatch.h"
+#include "failure.h"
 
 namespace toolkit {
 

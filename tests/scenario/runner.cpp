@@ -1,12 +1,9 @@
 #include "runner.h"
 
-#include "app/tform1.h"
-#include "tests/support/recording_error_box.h"
-#include "toolkit/virtual_time.h"
+#include "tests/support/test_window.h"
 
 #include <QApplication>
 #include <QKeySequence>
-#include <QTabBar>
 #include <QTest>
 #include <optional>
 
@@ -41,12 +38,11 @@ public:
         : scenario_(scenario),
           file_(std::move(file)),
           out_(out),
-          clock_(timers_, scenario.clockAtZero, scenario.clockFrozen),
-          form_(timers_, errorBox_, clock_)
+          window_(scenario.clockAtZero, scenario.clockFrozen)
     {
         QObject::connect(&form_, &toolkit::TForm::closed, &form_, [this] {
             running_ = false;
-            timers_.halt();
+            window_.timers.halt();
         });
         // The window is shown, but another program keeps the focus until `activate`.
         ActivationBlocker blocker;
@@ -68,10 +64,10 @@ public:
         for (const Step &step : scenario_.steps) {
             line_ = step.line;
             if (step.action == "end") {
-                timers_.advanceTo(step.time);
+                window_.timers.advanceTo(step.time);
                 continue;
             }
-            timers_.advanceBefore(step.time);
+            window_.timers.advanceBefore(step.time);
             time_ = step.time;
             act(step);
             QApplication::processEvents();
@@ -107,7 +103,7 @@ private:
                 key(args[0]);
         } else if (step.action == "refuse-timers") {
             if (arity(1) && (args[0] == "on" || args[0] == "off"))
-                timers_.setRefusing(args[0] == "on");
+                window_.timers.setRefusing(args[0] == "on");
             else if (args.size() == 1)
                 error("refuse-timers takes on or off");
         } else if (step.action == "expect") {
@@ -149,15 +145,8 @@ private:
         }
         if (!running_)
             return;
-        if (auto *page = dynamic_cast<toolkit::TTabSheet *>(control)) {
-            toolkit::TPageControl &pages = page->PageControl();
-            QTabBar &strip = pages.tabStrip();
-            const QPoint centre = pages.tabRect(*page).center() - strip.pos();
-            QTest::mouseClick(&strip, Qt::LeftButton, {}, centre);
-            return;
-        }
-        QWidget &widget = control->widget();
-        QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+        const toolkit::TControl::ClickSpot spot = control->clickSpot();
+        QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.at);
     }
 
     void key(const std::string &keys)
@@ -202,14 +191,14 @@ private:
             return value;
         };
         if (name == "DrawCounter")
-            return bare(std::to_string(form_.DrawCounter));
+            return bare(std::to_string(window_.form.DrawCounter));
         if (name == "Seed")
-            return bare(std::to_string(form_.RandomSource.seed()));
+            return bare(std::to_string(window_.form.RandomSource.seed()));
         if (name == "ErrorBox") {
             if (property == "Count")
-                return std::to_string(errorBox_.count);
+                return std::to_string(window_.errorBox.count);
             if (property == "Text")
-                return quote(errorBox_.lastText.toStdString());
+                return quote(window_.errorBox.lastText.toStdString());
         } else if (name == "Program") {
             if (property == "Running")
                 return boolText(running_);
@@ -246,9 +235,9 @@ private:
         if (property == "Enabled")
             return boolText(control.Enabled());
         if (property == "Caption")
-            return quote(control.Caption());
+            return quote(control.Caption().toStdString());
         if (property == "Color" && control.HasColor())
-            return std::string(toolkit::colorName(control.Color()));
+            return std::string(toolkit::nameOf(control.Color()));
         if (property == "ActivePage") {
             if (auto *pages = dynamic_cast<toolkit::TPageControl *>(&control))
                 return pages->ActivePage() ? pages->ActivePage()->Name() : "none";
@@ -272,11 +261,9 @@ private:
     const Scenario &scenario_;
     std::string file_;
     std::ostream &out_;
-    toolkit::VirtualTimerService timers_;
-    toolkit::VirtualClock clock_;
-    RecordingErrorBox errorBox_;
+    support::TestWindow window_;
+    TForm1 &form_ = window_.form;
     QWidget otherProgram_;
-    TForm1 form_;
     bool running_ = true;
     std::int64_t time_ = 0;
     int line_ = 0;

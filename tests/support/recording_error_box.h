@@ -1,6 +1,8 @@
 #pragma once
 
-#include "toolkit/dispatch.h"
+#include "toolkit/error_box.h"
+
+namespace support {
 
 // An error box that records what it would show instead of waiting for a user.
 class RecordingErrorBox final : public toolkit::ErrorBox {
@@ -14,3 +16,5 @@ public:
     int count = 0;
     QString lastText;
 };
+
+} // namespace support

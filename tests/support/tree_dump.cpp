@@ -1,7 +1,6 @@
 #include "tree_dump.h"
 
 #include "toolkit/form.h"
-#include "toolkit/image.h"
 
 #include <QWidget>
 #include <sstream>
@@ -11,7 +10,7 @@ namespace {
 std::string fontText(const toolkit::TFont &font)
 {
     return "\"" + std::string(font.name) + "\" " + std::to_string(font.height) + "px "
-        + std::string(toolkit::colorName(font.color));
+        + std::string(toolkit::nameOf(font.color));
 }
 
 std::string controlLine(const toolkit::TControl &control)
@@ -22,14 +21,14 @@ std::string controlLine(const toolkit::TControl &control)
          << control.Left() << ',' << control.Top() << " size " << control.Width() << 'x'
          << control.Height();
     if (control.HasColor()) {
-        line << "; Color " << toolkit::colorName(control.Color())
+        line << "; Color " << toolkit::nameOf(control.Color())
              << (control.storesColor() ? "" : " (parent's)");
     }
-    if (dynamic_cast<const toolkit::TImage *>(&control) == nullptr) { // pictures have no text
+    if (control.HasText()) {
         line << "; Font " << fontText(control.Font()) << (control.storesFont() ? "" : " (parent's)")
-             << "; Caption \"" << control.Caption() << '"';
+             << "; Caption \"" << control.Caption().toStdString() << '"';
     }
-    line << "; Cursor " << toolkit::cursorName(control.Cursor()) << "; Visible "
+    line << "; Cursor " << toolkit::nameOf(control.Cursor()) << "; Visible "
          << (control.Visible() ? "true" : "false") << "; Enabled "
          << (control.Enabled() ? "true" : "false");
     if (const std::string other = control.otherProperties(); !other.empty())

@@ -1,17 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
-#include <stdexcept>
-#include <string>
 
 namespace toolkit {
-
-// A failure raised inside a handler, with a message for the user (UTF-8).
-class EFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The text of the error box for a failure's message: the message, followed by "." unless it is
 // empty or already ends in "." or a character that sorts before it.
@@ -36,18 +27,6 @@ public:
 
 private:
     QString title_;
-};
-
-// The one point through which every handler runs. A failure inside a handler skips the rest of
-// it, keeps what it changed, and is shown in the error box; then the program goes on.
-class Dispatcher {
-public:
-    explicit Dispatcher(ErrorBox &errorBox) : errorBox_(errorBox) { }
-
-    void run(const std::function<void()> &handler) noexcept;
-
-private:
-    ErrorBox &errorBox_;
 };
 
 } // namespace toolkit

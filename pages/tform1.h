@@ -1,13 +1,7 @@
 #pragma once
 
-#include "draw/digit_table.h"
 #include "draw/draw_step.h"
 #include "toolkit/layout.h"
-
-namespace toolkit {
-class ErrorBox;
-class TimerService;
-} // namespace toolkit
 
 using toolkit::TBitBtn;
 using toolkit::TImage;
@@ -20,7 +14,8 @@ using toolkit::TTabSheet;
 using toolkit::TTimer;
 
 // The program's window: the header pictures and comment label, the three game pages, the close
-// button and the ten timers that drive the draws. All behaviour lies in its handlers.
+// button and the ten timers that drive the draws. All behaviour lies in its handlers, which the
+// page files define (the start-up handler is the window's own, in app/).
 class TForm1 : public toolkit::TForm {
 public:
     TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const draw::Clock &clock);

@@ -1,4 +1,4 @@
-#include "dispatch.h"
+#include "error_box.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,20 +27,6 @@ void MessageErrorBox::show(const QString &text)
     QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
-}
-
-void Dispatcher::run(const std::function<void()> &handler) noexcept
-{
-    QString message;
-    try {
-        handler();
-        return;
-    } catch (const std::exception &failure) {
-        message = QString::fromUtf8(failure.what());
-    } catch (...) {
-        message = QStringLiteral("Unknown failure");
-    }
-    errorBox_.show(errorBoxText(message));
 }
 
 } // namespace toolkit

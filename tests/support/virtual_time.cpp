@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-namespace toolkit {
+namespace support {
 
-TimerService::TimerId VirtualTimerService::start(int intervalMs, int order,
-                                                 std::function<void()> tick)
+toolkit::TimerService::TimerId VirtualTimerService::start(int intervalMs, int order,
+                                                          std::function<void()> tick)
 {
     // A zero interval would tick forever without time passing.
     if (refusing_ || halted_ || intervalMs <= 0)
@@ -63,4 +63,4 @@ draw::TimeOfDay VirtualClock::timeOfDay() const
     return draw::timeOfDayAt(draw::millisecondOfDay(atZero_) + time_.now());
 }
 
-} // namespace toolkit
+} // namespace support

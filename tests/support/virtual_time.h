@@ -1,17 +1,17 @@
 #pragma once
 
 #include "draw/clock.h"
-#include "timer_service.h"
+#include "toolkit/timer_service.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace toolkit {
+namespace support {
 
 // Timers on a virtual time line, advanced explicitly. Time 0 is when the service was made. Of
 // the ticks due at one millisecond, the shorter interval runs first, equal intervals by the lower
 // order; the next tick is chosen again after every tick, as ticks switch timers.
-class VirtualTimerService final : public TimerService {
+class VirtualTimerService final : public toolkit::TimerService {
 public:
     TimerId start(int intervalMs, int order, std::function<void()> tick) override;
     void stop(TimerId id) override;
@@ -64,4 +64,4 @@ private:
     bool frozen_;
 };
 
-} // namespace toolkit
+} // namespace support

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "draw/digit_table.h"
+#include "marker.h"
+#include "tform1.h"
+
+#include <string_view>
+
+// Rows that several pages have alike: the boxes of the digit ruler, the result boxes and the
+// label "大当たり".
+
+namespace pages {
+
+// The two stored faces: the proportional Japanese gothic and its fixed-pitch form.
+inline constexpr std::string_view proportionalGothic = "ＭＳ Ｐゴシック";
+inline constexpr std::string_view fixedGothic = "ＭＳ ゴシック";
+
+// A box of the digit ruler: the box for a digit stands at that digit's marker column.
+constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, int digit,
+                              TStaticText *TForm1::*member)
+{
+    using enum toolkit::TColor;
+    return {member,
+            {.name = name,
+             .parent = parent,
+             .bounds = {markerColumns.at(digit), 20, 40, 50},
+             .color = clLime,
+             .font = toolkit::TFont {proportionalGothic, 48, clWindowText},
+             .caption = draw::DigitTable.at(digit).digit},
+            TStaticText::Settings {.alignment = toolkit::TAlignment::taCenter,
+                                   .autoSize = false,
+                                   .borderStyle = toolkit::TStaticBorderStyle::sbsSunken}};
+}
+
+// A result box: one digit in the large face, centred along the top of a sunken 100 x 100 box.
+constexpr ControlRow resultBox(std::string_view name, std::string_view parent, int left, int top,
+                               toolkit::TColor color, toolkit::TCursor cursor,
+                               TStaticText *TForm1::*member)
+{
+    return {member,
+            {.name = name,
+             .parent = parent,
+             .bounds = {left, top, 100, 100},
+             .color = color,
+             .font = toolkit::TFont {proportionalGothic, 96, toolkit::TColor::clWindowText},
+             .cursor = cursor},
+            TStaticText::Settings {.alignment = toolkit::TAlignment::taCenter,
+                                   .autoSize = false,
+                                   .borderStyle = toolkit::TStaticBorderStyle::sbsSunken}};
+}
+
+// The label "大当たり" that a finished draw shows: large, over the page picture, hidden at start.
+constexpr ControlRow winLabel(std::string_view name, std::string_view parent, int left, int top,
+                              toolkit::TColor color, TLabel *TForm1::*member)
+{
+    return {member,
+            {.name = name,
+             .parent = parent,
+             .bounds = {left, top, 235, 64},
+             .font = toolkit::TFont {proportionalGothic, 64, color},
+             .caption = "大当たり",
+             .visible = false},
+            TLabel::Settings {.transparent = true, .autoSize = true}};
+}
+
+} // namespace pages

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "error_box.h"
+
+#include <functional>
+
+namespace toolkit {
+
+// The one point through which every handler runs. A failure inside a handler skips the rest of
+// it, keeps what it changed, and is shown in the error box; then the program goes on.
+class Dispatcher {
+public:
+    explicit Dispatcher(ErrorBox &errorBox) : errorBox_(errorBox) { }
+
+    void run(const std::function<void()> &handler) noexcept;
+
+private:
+    ErrorBox &errorBox_;
+};
+
+} // namespace toolkit
