@@ -1,5 +1,7 @@
 #include "bit_btn.h"
 
+#include "picture.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -19,7 +21,7 @@ TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &sett
       settings_(settings)
 {
     if (settings_.kind == TBitBtnKind::bkClose)
-        glyph_ = QPixmap(QStringLiteral(":/toolkit/close-glyph.png"));
+        glyph_ = QPixmap::fromImage(readBitmap(QStringLiteral(":/toolkit/close-glyph.png")));
     setText(Caption()); // registers the access key
     setAutoDefault(false);
     setDefault(false);

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "picture.h"
 #include "text.h"
 
 #include <QCloseEvent>
@@ -52,8 +53,10 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
     installAccessibility();
     setWindowTitle(Caption());
     QIcon icon;
-    for (std::string_view path : settings_.icon)
-        icon.addFile(toQString(path));
+    for (std::string_view path : settings_.icon) {
+        TPicture picture(toQString(path));
+        icon.addPixmap(QPixmap::fromImage(picture.image(picture.naturalSize())));
+    }
     setWindowIcon(icon);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
