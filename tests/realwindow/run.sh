@@ -28,7 +28,7 @@ three_digit_tab="146 11"
 three_digit_start="304 453" # Panel6 (24,224) + Panel7 (144,176) + half of 249 x 58
 four_digit_tab="221 11"
 four_digit_start="264 452"  # Panel9 (104,400) + half of 297 x 57
-window_origin="-4 -4"       # the window's stored position
+window_origin="0 0"         # no window manager: the client area starts at the screen's corner
 
 # References from the scenario runner, on the offscreen platform.
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$runner" "$source/after-draw.scn" >/dev/null) \
