@@ -9,15 +9,15 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto problem = startup::displayProblem(argc, argv)) {
+    std::optional<startup::PlatformCheck> platform(std::in_place, argc, argv);
+    if (const auto &problem = platform->problem()) {
         std::fprintf(stderr, "%s%s\n", startup::problemPrefix, qUtf8Printable(*problem));
         return 1;
     }
     // The desktop entry, the icons and the Wayland app id all carry this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PORUMIKA_APP_ID));
-    std::optional<startup::PlatformFailureAsExit> whilePlatformStarts(std::in_place);
     QApplication application(argc, argv);
-    whilePlatformStarts.reset();
+    platform.reset(); // Qt's platform has started
     toolkit::QtTimerService timers;
     draw::SystemClock clock;
     toolkit::MessageErrorBox errorBox(toolkit::taskbarTitle(QApplication::applicationFilePath()));

@@ -77,20 +77,6 @@ QStringList installedPlatforms(int argc, char *argv[])
     return platforms;
 }
 
-std::optional<QString> xDisplayProblem(int argc, char *argv[])
-{
-    const QString display
-        = qtOption(argc, argv, "-display").value_or(qEnvironmentVariable("DISPLAY"));
-    if (display.isEmpty())
-        return QStringLiteral("no X display (DISPLAY is not set)");
-    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (opened)
-        return std::nullopt;
-    return QStringLiteral("cannot open the X display %1").arg(display);
-}
-
 bool acceptsConnections(const QString &socketPath)
 {
     sockaddr_un address {};
@@ -140,7 +126,20 @@ void exitOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const
 
 } // namespace
 
-std::optional<QString> displayProblem(int argc, char *argv[])
+PlatformCheck::PlatformCheck(int argc, char *argv[])
+{
+    problem_ = findProblem(argc, argv);
+    qtMessageHandler = qInstallMessageHandler(exitOnFatalMessage);
+}
+
+PlatformCheck::~PlatformCheck()
+{
+    qInstallMessageHandler(qtMessageHandler);
+    if (xConnection_)
+        xcb_disconnect(xConnection_);
+}
+
+std::optional<QString> PlatformCheck::findProblem(int argc, char *argv[])
 {
     const QStringList installed = installedPlatforms(argc, argv);
     QStringList problems;
@@ -164,14 +163,18 @@ std::optional<QString> displayProblem(int argc, char *argv[])
     return problems.join(QStringLiteral("; "));
 }
 
-PlatformFailureAsExit::PlatformFailureAsExit()
+std::optional<QString> PlatformCheck::xDisplayProblem(int argc, char *argv[])
 {
-    qtMessageHandler = qInstallMessageHandler(exitOnFatalMessage);
-}
-
-PlatformFailureAsExit::~PlatformFailureAsExit()
-{
-    qInstallMessageHandler(qtMessageHandler);
+    const QString display
+        = qtOption(argc, argv, "-display").value_or(qEnvironmentVariable("DISPLAY"));
+    if (display.isEmpty())
+        return QStringLiteral("no X display (DISPLAY is not set)");
+    xConnection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(xConnection_) == 0)
+        return std::nullopt;
+    xcb_disconnect(xConnection_);
+    xConnection_ = nullptr;
+    return QStringLiteral("cannot open the X display %1").arg(display);
 }
 
 } // namespace startup
