@@ -45,7 +45,8 @@ private:
 void StartupTest::initTestCase()
 {
     QVERIFY(runtimeFolder_.isValid());
-    // Xvfb names its display on standard output once it accepts connections.
+    // Xvfb names its display on standard output once it accepts connections. It runs without
+    // -noreset, as a bare X server does.
     xServer_.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                     QStringLiteral("tcp")});
@@ -142,6 +143,11 @@ void StartupTest::starts_data()
     QTest::newRow("-platform offscreen") << V {} << QStringList {"-platform", offscreen};
     QTest::newRow("QT_QPA_PLATFORM=offscreen")
         << V {{"QT_QPA_PLATFORM", offscreen}} << QStringList {};
+    // The program as the only client of an X server that resets when its last client leaves:
+    // the display check must not leave it without one before Qt connects (a race, so a broken
+    // check fails here only now and then).
+    QTest::newRow("DISPLAY reachable, the X server's only client")
+        << V {{"DISPLAY", "{xdisplay}"}} << QStringList {};
     // Qt tries Wayland first, fails, and goes on to the X display.
     QTest::newRow("WAYLAND_DISPLAY without a compositor, X display reachable")
         << V {{"WAYLAND_DISPLAY", "wayland-none"}, {"DISPLAY", "{xdisplay}"}} << QStringList {};
