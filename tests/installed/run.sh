@@ -12,14 +12,7 @@
 set -euo pipefail
 
 build=$1 source=$2 check=$3 id=$4
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$source/tests/realwindow/x_display.sh"
 
 deb=$("$source/packaging/make-deb.sh" "$build" "$work/deb" | tail -n 1)
 [ -f "$deb" ] || fail "no package was built"
@@ -59,22 +52,12 @@ echo "package contents: as expected"
 
 # The desktop entry's Exec line, with the unpacked program first on the PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_display
 # shellcheck disable=SC2086 # the Exec line is split into words as a launcher splits it
 PATH="$root/usr/games:$PATH" $exec_line &
 program_pid=$!
 pids+=("$program_pid")
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled ポルミカ appeared"
+wait_for_window
 [ "$(readlink "/proc/$program_pid/exe")" = "$program" ] || fail "Exec=$exec_line did not start the unpacked program"
 icons=$("$check" icon-sizes "$window")
 echo "window icon sizes: $icons"
@@ -83,12 +66,5 @@ for size in 32x32 48x48 128x128; do
 done
 
 xdotool key alt+c
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$program_pid" 2>/dev/null && fail "Alt+C did not end the program"
-code=0
-wait "$program_pid" || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after Alt+C"
+wait_for_clean_exit "$program_pid" Alt+C
 echo "PASS"

@@ -7,20 +7,8 @@
 set -euo pipefail
 
 program=$1 check=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+start_display
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -30,13 +18,7 @@ for _ in $(seq 100); do "$check" window-manager && break; sleep 0.1; done
 "$program" &
 program_pid=$!
 pids+=("$program_pid")
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the window did not appear"
+wait_for_window
 
 # The window is placed again once the window manager has framed it: wait until it lies still.
 placed="" previous=""
@@ -54,12 +36,5 @@ echo "client area at $x,$y; frame borders left $left right $right top $top botto
 [ "$y" -eq $((top - left)) ] || fail "the title bar starts at y $((y - top + left)), not at the top edge"
 
 xdotool key alt+c # the window manager gave the new window the focus
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$program_pid" 2>/dev/null && fail "Alt+C did not end the program"
-code=0
-wait "$program_pid" || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after Alt+C"
+wait_for_clean_exit "$program_pid" Alt+C
 echo "PASS"
