@@ -62,6 +62,12 @@ QIcon iconOfImages(std::span<const std::string_view> paths)
     return icon;
 }
 
+// The width of the side border of the frame the window system draws; 0 until it has framed it.
+int frameSideBorder(const QWidget &window)
+{
+    return window.geometry().left() - window.frameGeometry().left();
+}
+
 ControlInit notShownYet(ControlInit init)
 {
     init.visible = false;
@@ -127,7 +133,7 @@ void TForm::applyBounds()
 // window is placed again when they become known or change.
 void TForm::placeOnScreen()
 {
-    placedForBorder_ = geometry().left() - frameGeometry().left();
+    placedForBorder_ = frameSideBorder(*this);
     const QPoint titleBarCorner(Left() + designedFrameSide, Top() + designedFrameSide);
     move(titleBarCorner - QPoint(placedForBorder_, placedForBorder_));
 }
@@ -202,8 +208,7 @@ bool TForm::event(QEvent *event)
         if (OnActivate)
             OnActivate();
     }
-    if (event->type() == QEvent::Move
-        && geometry().left() - frameGeometry().left() != placedForBorder_)
+    if (event->type() == QEvent::Move && frameSideBorder(*this) != placedForBorder_)
         placeOnScreen();
     return QScrollArea::event(event);
 }
