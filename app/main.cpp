@@ -1,39 +1,23 @@
+#include "app/startup.h"
 #include "pages/tform1.h"
 #include "toolkit/error_box.h"
 #include "toolkit/qt_timer_service.h"
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Without a display Qt would abort with a core dump; say so plainly instead.
-bool haveDisplay(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "-platform")
-            return true;
-    }
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(variable);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <optional>
 
 int main(int argc, char *argv[])
 {
-    if (!haveDisplay(argc, argv)) {
-        std::fputs("porumika: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
-                   "unset)\n",
-                   stderr);
+    std::optional<startup::PlatformCheck> platform(std::in_place, argc, argv);
+    if (const auto &problem = platform->problem()) {
+        std::fprintf(stderr, "%s%s\n", startup::problemPrefix, qUtf8Printable(*problem));
         return 1;
     }
+    // The desktop entry, the icons and the Wayland app id all carry this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PORUMIKA_APP_ID));
     QApplication application(argc, argv);
+    platform.reset(); // Qt's platform has started
     toolkit::QtTimerService timers;
     draw::SystemClock clock;
     toolkit::MessageErrorBox errorBox(toolkit::taskbarTitle(QApplication::applicationFilePath()));

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QSvgRenderer>
+#include <array>
 
 namespace toolkit {
 
@@ -17,6 +19,10 @@ namespace {
 // these.
 constexpr int designedFrameSide = 4;
 constexpr int designedFrameTop = 23;
+
+// The sizes the window offers to the window system beside its icon's own bitmap (taskbars,
+// window switchers and docks ask for larger ones), drawn from the icon's vector drawing.
+constexpr auto iconSizes = std::to_array({16, 22, 24, 32, 48, 64, 128});
 
 // The window's client area, painted in the window's colour.
 class ClientSurface final : public QWidget {
@@ -32,6 +38,36 @@ protected:
 private:
     TForm &form_;
 };
+
+QIcon iconOfImages(std::span<const std::string_view> paths)
+{
+    QIcon icon;
+    for (std::string_view path : paths) {
+        const QString file = toQString(path);
+        if (!file.endsWith(QLatin1String(".svg"))) {
+            icon.addPixmap(QPixmap::fromImage(readBitmap(file)));
+            continue;
+        }
+        QSvgRenderer drawing(file);
+        for (int size : iconSizes) {
+            if (icon.availableSizes().contains(QSize(size, size)))
+                continue;
+            QPixmap image(size, size);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            drawing.render(&painter);
+            painter.end();
+            icon.addPixmap(image);
+        }
+    }
+    return icon;
+}
+
+// The width of the side border of the frame the window system draws; 0 until it has framed it.
+int frameSideBorder(const QWidget &window)
+{
+    return window.geometry().left() - window.frameGeometry().left();
+}
 
 ControlInit notShownYet(ControlInit init)
 {
@@ -52,12 +88,7 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
 {
     installAccessibility();
     setWindowTitle(Caption());
-    QIcon icon;
-    for (std::string_view path : settings_.icon) {
-        TPicture picture(toQString(path));
-        icon.addPixmap(QPixmap::fromImage(picture.image(picture.naturalSize())));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(iconOfImages(settings_.icon));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
@@ -92,7 +123,20 @@ int TForm::ClientHeight() const
 void TForm::applyBounds()
 {
     resize(ClientWidth(), ClientHeight());
-    move(Left(), Top()); // a window's position is that of its outer edge
+    placeOnScreen();
+}
+
+// The stored position is that of the designed frame's outer edge: its side border lies beyond
+// the screen's corner, and its title bar and client area start there. The frame the window system
+// draws takes the designed one's place: its side border goes beyond the corner (as far as the
+// window system allows) and its title bar starts at the top edge. With no frame, the client area
+// starts at the corner. Frame sizes are known only once the window is on the screen, so the
+// window is placed again when they become known or change.
+void TForm::placeOnScreen()
+{
+    placedForBorder_ = frameSideBorder(*this);
+    const QPoint titleBarCorner(Left() + designedFrameSide, Top() + designedFrameSide);
+    move(titleBarCorner - QPoint(placedForBorder_, placedForBorder_));
 }
 
 void TForm::Show()
@@ -161,6 +205,8 @@ bool TForm::event(QEvent *event)
         if (OnActivate)
             OnActivate();
     }
+    if (event->type() == QEvent::Move && frameSideBorder(*this) != placedForBorder_)
+        placeOnScreen();
     return QScrollArea::event(event);
 }
 

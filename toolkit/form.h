@@ -67,6 +67,8 @@ protected:
     void applyBounds() override;
 
 private:
+    void placeOnScreen();
+
     FormSettings settings_;
     TimerService &timers_;
     Dispatcher dispatcher_;
@@ -74,6 +76,7 @@ private:
     std::vector<TControl *> controls_;
     std::vector<std::unique_ptr<TTimer>> timerList_;
     bool activated_ = false;
+    int placedForBorder_ = 0; // the frame's side border the window was last placed for
 };
 
 } // namespace toolkit

@@ -12,16 +12,9 @@
 set -euo pipefail
 
 program=$1 runner=$2 check=$3 source=$4
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$source/x_display.sh"
 
-window_origin="-4 -4"       # the window's stored position
+window_origin="0 0"         # no window manager: the client area starts at the screen's corner
 
 # References from the scenario runner, on the offscreen platform.
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$runner" "$source/after-draw.scn" >/dev/null) \
@@ -43,12 +36,7 @@ two_digit_start=$(centre_of PageControl1 TabSheet1 Panel2 Panel4)
 three_digit_start=$(centre_of PageControl1 TabSheet2 Panel6 Panel7)
 four_digit_start=$(centre_of PageControl1 TabSheet3 Panel9)
 
-# A display of our own.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_display
 
 faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
 [ -n "$faketime_library" ] || fail "libfaketime is not installed"
@@ -60,13 +48,7 @@ start_program() {
         FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$@" "$program" 2>"$work/messages" &
     program_pid=$!
     pids+=("$program_pid")
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "the window did not appear"
+    wait_for_window
 }
 
 # Waits for the program to end; prints its exit code and how long it took after the request.

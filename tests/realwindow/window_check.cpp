@@ -4,15 +4,24 @@
 //       window's client area placed at (X, Y) on the screen; exits 0 when one matches
 //   window_check close WINDOW
 //       asks the window to close, as its title bar's close box does (WM_DELETE_WINDOW)
+//   window_check placement WINDOW
+//       prints where the window's client area lies on the screen and the frame's borders as the
+//       window manager announces them: X Y LEFT RIGHT TOP BOTTOM (no window manager: no borders)
+//   window_check icon-sizes WINDOW
+//       prints the sizes of the icon images the window offers (_NET_WM_ICON), as WxH words
+//   window_check window-manager
+//       exits 0 when a window manager announces itself on the display (_NET_SUPPORTING_WM_CHECK)
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -84,6 +93,80 @@ int close(const char *window)
     return sent ? 0 : 1;
 }
 
+// A 32-bit CARDINAL property of a window; Xlib hands such items over as longs.
+std::vector<unsigned long> cardinals(Display *display, Window window, const char *property)
+{
+    constexpr long longestRead = 1 << 22; // in 32-bit items: icons up to 2048 x 2048
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *value = nullptr;
+    std::vector<unsigned long> numbers;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, longestRead,
+                           False, XA_CARDINAL, &type, &format, &items, &after, &value)
+            == Success
+        && value) {
+        if (format == 32) {
+            const auto *first = reinterpret_cast<const unsigned long *>(value);
+            numbers.assign(first, first + items);
+        }
+        XFree(value);
+    }
+    return numbers;
+}
+
+int placement(const char *window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 2;
+    const Window id = std::strtoul(window, nullptr, 0);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    std::vector<unsigned long> borders = cardinals(display, id, "_NET_FRAME_EXTENTS");
+    borders.resize(4);
+    XCloseDisplay(display);
+    std::printf("%d %d %lu %lu %lu %lu\n", x, y, borders[0], borders[1], borders[2], borders[3]);
+    return 0;
+}
+
+int iconSizes(const char *window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 2;
+    const std::vector<unsigned long> icons
+        = cardinals(display, std::strtoul(window, nullptr, 0), "_NET_WM_ICON");
+    XCloseDisplay(display);
+    // Each image: width, height, then width x height ARGB pixels.
+    for (std::size_t at = 0; at + 1 < icons.size(); at += 2 + icons[at] * icons[at + 1])
+        std::printf("%lux%lu ", icons[at], icons[at + 1]);
+    std::printf("\n");
+    return 0;
+}
+
+int windowManager()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 2;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *value = nullptr;
+    const bool announced
+        = XGetWindowProperty(display, DefaultRootWindow(display),
+                             XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                             XA_WINDOW, &type, &format, &items, &after, &value)
+            == Success
+        && items == 1;
+    if (value)
+        XFree(value);
+    XCloseDisplay(display);
+    return announced ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,7 +175,14 @@ int main(int argc, char *argv[])
         return match(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0)
         return close(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "placement") == 0)
+        return placement(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "icon-sizes") == 0)
+        return iconSizes(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "window-manager") == 0)
+        return windowManager();
     std::fprintf(stderr,
-                 "usage: window_check match SCREEN.png X Y REFERENCE.png... | close WINDOW\n");
+                 "usage: window_check match SCREEN.png X Y REFERENCE.png... | close WINDOW"
+                 " | placement WINDOW | icon-sizes WINDOW | window-manager\n");
     return 2;
 }

@@ -1,0 +1,44 @@
+# Sourced by the tests that work the program in an X display of their own (after
+# `set -euo pipefail`). Gives a temporary folder `work`, the list `pids` of background processes,
+# both cleaned up on exit, and the steps these tests share.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display and points DISPLAY at it.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# Waits for the program's window, titled ポルミカ, and sets `window` to its id.
+wait_for_window() {
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && return
+        sleep 0.1
+    done
+    fail "the window did not appear"
+}
+
+# Waits for the process `$1`, asked to end by `$2`, and fails unless it ends with exit code 0.
+wait_for_clean_exit() {
+    local pid=$1 request=$2 code=0
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$request did not end the program"
+    wait "$pid" || code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code after $request"
+}
