@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare window"));
     window.resize(800, 553);
-    window.move(-4, -4);
+    window.move(0, 0);
     window.show();
     window.activateWindow();
     return QApplication::exec();

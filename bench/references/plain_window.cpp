@@ -154,7 +154,7 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("plain window"));
     window.resize(800, 553);
-    window.move(-4, -4);
+    window.move(0, 0);
     window.setFont(gothic(12));
     fill(&window, olive);
 

@@ -18,7 +18,7 @@ public:
     {
         setWindowTitle(QStringLiteral("timer window"));
         resize(800, 553);
-        move(-4, -4);
+        move(0, 0);
         for (std::size_t i = 0; i < intervals.size(); ++i) {
             auto *child = new QWidget(this);
             child->setGeometry(400, 40 + 120 * static_cast<int>(i), 41, 52);
