@@ -1,9 +1,10 @@
 // The benchmark: the built program against plain references, measured from outside on an X
 // display, program and references alternately (A B A B ...) after a warm-up, every figure
 // printed beside its reference with the median of the pair ratios.
-// Usage: porumika-bench PROGRAM [--pairs N] [--baseline OTHER_PROGRAM]
+// Usage: porumika-bench PROGRAM [--pairs N] [--baseline OTHER_PROGRAM] [--start-up-only]
 // The references are the bench-* programs next to this one. With --baseline, an earlier build of
-// the program runs in every pair too, for its start-up and memory.
+// the program runs in every pair too, for its start-up and memory. --start-up-only measures just
+// the start-up, a few seconds a pair, for many pairs.
 
 #include "child_process.h"
 #include "measure.h"
@@ -34,9 +35,10 @@ bench::ProgramLayout readProgramLayout()
 
 int main(int argc, char *argv[])
 {
+    const char *usage = "usage: porumika-bench PROGRAM [--pairs N] [--baseline OTHER_PROGRAM]"
+                        " [--start-up-only]\n";
     if (argc < 2) {
-        std::fputs("usage: porumika-bench PROGRAM [--pairs N] [--baseline OTHER_PROGRAM]\n",
-                   stderr);
+        std::fputs(usage, stderr);
         return 2;
     }
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
@@ -47,12 +49,19 @@ int main(int argc, char *argv[])
                               (here / "bench-ticker").string(),
                               std::nullopt};
     int pairs = 10;
-    for (int i = 2; i + 1 < argc; i += 2) {
+    bool startUpOnly = false;
+    for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--pairs")
-            pairs = std::max(2, std::atoi(argv[i + 1]));
-        else if (option == "--baseline")
-            programs.baseline = argv[i + 1];
+        if (option == "--start-up-only") {
+            startUpOnly = true;
+        } else if (option == "--pairs" && i + 1 < argc) {
+            pairs = std::max(2, std::atoi(argv[++i]));
+        } else if (option == "--baseline" && i + 1 < argc) {
+            programs.baseline = argv[++i];
+        } else {
+            std::fputs(usage, stderr);
+            return 2;
+        }
     }
 
     // The program's window is read on the offscreen platform; the measured programs get the
@@ -63,7 +72,8 @@ int main(int argc, char *argv[])
     QApplication application(qtArgc, qtArgv);
     try {
         const auto begun = bench::Clock::now();
-        const bench::Results results = bench::measure(programs, readProgramLayout(), pairs);
+        const bench::Results results
+            = bench::measure(programs, readProgramLayout(), pairs, startUpOnly);
         bench::printTable(results, pairs, programs.baseline.has_value());
         std::printf("\n(%.0f s)\n",
                     std::chrono::duration<double>(bench::Clock::now() - begun).count());

@@ -16,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr int startUpsPerPair = 5; // start-ups are short and vary most
 constexpr auto settleTime = 500ms; // after a window's first frame or a page switch
 constexpr auto idleTime = 3s; // a whole number of seconds: whole periods of every idle timer
 constexpr auto closeTimeout = 10s;
@@ -34,22 +35,31 @@ public:
     {
     }
 
-    Results run(int pairs)
+    Results run(int pairs, bool startUpOnly)
     {
         for (const std::string *program :
              {&programs_.program, &programs_.bare, &programs_.plain, &programs_.timers})
-            warmUp(*program);
+            startUp(*program);
         if (programs_.baseline)
-            warmUp(*programs_.baseline);
+            startUp(*programs_.baseline);
         for (int pair = 0; pair < pairs; ++pair) {
             std::fprintf(stderr, "pair %d of %d\n", pair + 1, pairs);
+            for (int round = 0; round < (startUpOnly ? 1 : startUpsPerPair); ++round) {
+                record(results_.program, startUp(programs_.program));
+                record(results_.bare, startUp(programs_.bare));
+                record(results_.plain, startUp(programs_.plain));
+                if (programs_.baseline)
+                    record(results_.baseline, startUp(*programs_.baseline));
+            }
+            if (startUpOnly)
+                continue;
             programIdle();
-            reference(programs_.bare, results_.bareFrame, results_.bareMemory);
-            reference(programs_.plain, results_.plainFrame, results_.plainMemory);
+            results_.bareMemory.push_back(shownMemory(programs_.bare));
+            results_.plainMemory.push_back(shownMemory(programs_.plain));
             timerReference();
             programDraws(static_cast<std::size_t>(pair) % loads.size());
             if (programs_.baseline)
-                baseline(*programs_.baseline);
+                results_.baselineMemory.push_back(drawMemory(*programs_.baseline));
         }
         return results_;
     }
@@ -59,6 +69,7 @@ private:
         Window window;
         QPoint origin; // of the window on the screen
         double firstFrameMs; // after the process was started
+        double cpuMs; // used by the program until then
     };
 
     // A child whose output lines are trace events, read while the bench waits.
@@ -102,7 +113,7 @@ private:
             }))
             throw std::runtime_error("no complete frame of a window within 20 s");
         return {top->id, top->geometry.topLeft(),
-                Milliseconds(*top->completeFrame - child.started()).count()};
+                Milliseconds(*top->completeFrame - child.started()).count(), child.cpuMs()};
     }
 
     void close(ChildProcess &child, const Shown &shown)
@@ -128,19 +139,27 @@ private:
         pumpFor(settleTime);
     }
 
-    void warmUp(const std::string &program)
+    // Starts the program and closes it at its first complete frame.
+    Shown startUp(const std::string &program)
     {
         ChildProcess child(program, {}, childEnvironment(), ChildProcess::Capture::nothing);
-        close(child, waitForFirstFrame(child));
+        const Shown shown = waitForFirstFrame(child);
+        close(child, shown);
+        return shown;
     }
 
-    // The program with its trace off: start-up, then idle on each page.
+    static void record(StartUps &startUps, const Shown &shown)
+    {
+        startUps.frameMs.push_back(shown.firstFrameMs);
+        startUps.cpuMs.push_back(shown.cpuMs);
+    }
+
+    // The program with its trace off, idle on each page.
     void programIdle()
     {
         ChildProcess program(programs_.program, {}, childEnvironment(),
                              ChildProcess::Capture::nothing);
         const Shown shown = waitForFirstFrame(program);
-        results_.frame.push_back(shown.firstFrameMs);
         pumpFor(settleTime);
         for (std::size_t page = 0; page < pages.size(); ++page) {
             if (page > 0)
@@ -202,14 +221,15 @@ private:
         readers_.clear();
     }
 
-    void reference(const std::string &path, std::vector<double> &frame, std::vector<double> &memory)
+    // A reference's peak memory with its window shown.
+    double shownMemory(const std::string &path)
     {
         ChildProcess child(path, {}, childEnvironment(), ChildProcess::Capture::nothing);
         const Shown shown = waitForFirstFrame(child);
-        frame.push_back(shown.firstFrameMs);
         pumpFor(settleTime);
-        memory.push_back(child.peakMemoryMiB());
+        const double memory = child.peakMemoryMiB();
         close(child, shown);
+        return memory;
     }
 
     void timerReference()
@@ -224,17 +244,17 @@ private:
         close(child, shown);
     }
 
-    // An earlier build: start-up, and memory after one 2-digit draw (it may have no trace).
-    void baseline(const std::string &path)
+    // An earlier build's peak memory after one 2-digit draw; it may have no trace to read.
+    double drawMemory(const std::string &path)
     {
         ChildProcess child(path, {}, childEnvironment(), ChildProcess::Capture::nothing);
         const Shown shown = waitForFirstFrame(child);
-        results_.baselineFrame.push_back(shown.firstFrameMs);
         pumpFor(settleTime);
         display_.click(shown.origin + layout_.startPanels[0]);
         pumpFor(std::chrono::milliseconds(static_cast<int>(pages[0].nominalMs)) + 500ms);
-        results_.baselineMemory.push_back(child.peakMemoryMiB());
+        const double memory = child.peakMemoryMiB();
         close(child, shown);
+        return memory;
     }
 
     Programs programs_;
@@ -246,9 +266,9 @@ private:
 
 } // namespace
 
-Results measure(const Programs &programs, const ProgramLayout &layout, int pairs)
+Results measure(const Programs &programs, const ProgramLayout &layout, int pairs, bool startUpOnly)
 {
-    return Bench(programs, layout).run(pairs);
+    return Bench(programs, layout).run(pairs, startUpOnly);
 }
 
 } // namespace bench

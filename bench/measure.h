@@ -55,9 +55,16 @@ struct DrawSamples {
     std::vector<double> tickerLateness; // of the C ticker, in the same seconds
 };
 
-// One value per pair of each, in the order of the pairs.
+// The start-ups of one program: when its first complete frame came after its start, and how much
+// CPU time it had used by then.
+struct StartUps {
+    std::vector<double> frameMs;
+    std::vector<double> cpuMs;
+};
+
+// The values of each figure in the order of the pairs.
 struct Results {
-    std::vector<double> frame, bareFrame, plainFrame, baselineFrame; // ms
+    StartUps program, bare, plain, baseline;
     std::vector<double> memory, bareMemory, plainMemory, baselineMemory; // MiB
     std::array<std::vector<double>, pages.size()> idleCpu; // ms per minute
     std::vector<double> timerCpu; // ms per minute
@@ -65,7 +72,8 @@ struct Results {
     std::array<std::array<DrawSamples, loads.size()>, pages.size()> draws; // pooled
 };
 
-// Runs the programs alternately on the X display, `pairs` times after a warm-up.
-Results measure(const Programs &programs, const ProgramLayout &layout, int pairs);
+// Runs the programs alternately on the X display, `pairs` times after a warm-up; only their
+// start-up if `startUpOnly`.
+Results measure(const Programs &programs, const ProgramLayout &layout, int pairs, bool startUpOnly);
 
 } // namespace bench

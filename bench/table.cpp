@@ -61,18 +61,25 @@ std::string triple(const std::vector<double> &values)
 
 void printTable(const Results &r, int pairs, bool withBaseline)
 {
-    std::printf("%d pairs after a warm-up, program and references alternately on one Xvfb. "
-                "Values: median (min–max) of the pairs; ratio: median of the pair ratios. "
+    std::printf("%d pairs after a warm-up, program and references alternately on one Xvfb; %zu "
+                "start-ups of each. Values: median (min–max); ratio: median of the pair ratios. "
                 "Lateness: median / p99 / max of every tick.\n\n",
-                pairs);
+                pairs, r.program.frameMs.size());
     row("figure", "program", "reference", "ratio or difference", "target");
     row("---", "---", "---", "---", "---");
 
     const std::string frame = "start to first complete frame, ms";
-    ratioRow(frame, r.frame, "bare Qt window", r.bareFrame, 1, 1.5);
-    ratioRow(frame, r.frame, "plain Qt content", r.plainFrame, 1, 1.0);
+    ratioRow(frame, r.program.frameMs, "bare Qt window", r.bare.frameMs, 1, 1.5);
+    ratioRow(frame, r.program.frameMs, "plain Qt content", r.plain.frameMs, 1, 1.0);
     if (withBaseline)
-        ratioRow(frame, r.frame, "baseline build", r.baselineFrame, 1);
+        ratioRow(frame, r.program.frameMs, "baseline build", r.baseline.frameMs, 1);
+    const std::string cpu = "CPU time until the first complete frame, ms";
+    ratioRow(cpu, r.program.cpuMs, "bare Qt window", r.bare.cpuMs, 1);
+    ratioRow(cpu, r.program.cpuMs, "plain Qt content", r.plain.cpuMs, 1);
+    if (withBaseline)
+        ratioRow(cpu, r.program.cpuMs, "baseline build", r.baseline.cpuMs, 1);
+    if (r.memory.empty())
+        return; // start-up only
 
     const std::string memory = "peak memory, window and one 2-digit draw, MiB";
     ratioRow(memory, r.memory, "bare Qt window", r.bareMemory, 1);
