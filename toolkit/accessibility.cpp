@@ -1,52 +1,227 @@
 #include "accessibility.h"
 
-#include "control.h"
+#include "form.h"
+#include "text.h"
 
 #include <QAccessibleWidget>
+#include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace toolkit {
 
 namespace {
 
+int indexIn(const std::vector<QWidget *> &widgets, const QAccessibleInterface *interface)
+{
+    const auto found = std::find(widgets.begin(), widgets.end(), interface->object());
+    return found == widgets.end() ? -1 : static_cast<int>(found - widgets.begin());
+}
+
+QAccessibleInterface *interfaceAt(const std::vector<QWidget *> &widgets, int index)
+{
+    return index >= 0 && index < static_cast<int>(widgets.size())
+        ? QAccessible::queryAccessibleInterface(widgets[index])
+        : nullptr;
+}
+
+// A control as assistive technology sees it; everything it says comes from the control.
 class ControlAccessible final : public QAccessibleWidget {
 public:
-    ControlAccessible(QWidget *widget, TControl &control, QAccessible::Role role)
-        : QAccessibleWidget(widget, role),
+    ControlAccessible(QWidget *widget, TControl &control)
+        : QAccessibleWidget(widget, control.accessibleRole()),
           control_(control)
     {
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name && !control_.Caption().isEmpty())
-            return control_.Caption();
-        return QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? accessibleName(control_) : QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        control_.addAccessibleState(state);
+        return state;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        QWidget *above = control_.accessibleParent();
+        return above ? QAccessible::queryAccessibleInterface(above) : QAccessibleWidget::parent();
+    }
+    int childCount() const override
+    {
+        return static_cast<int>(control_.accessibleChildren().size());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        return interfaceAt(control_.accessibleChildren(), index);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return indexIn(control_.accessibleChildren(), child);
     }
 
     QStringList actionNames() const override
     {
-        return role() == QAccessible::Button ? QStringList {pressAction()} : QStringList {};
+        const bool pressable = role() == QAccessible::Button || role() == QAccessible::PageTab;
+        return pressable ? QStringList {pressAction()} : QStringList {};
     }
-
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
-            control_.Click();
+        if (action == pressAction() && actionNames().contains(action))
+            control_.accessiblePress();
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        const QKeySequence key = QKeySequence::mnemonic(control_.Caption());
+        return action == pressAction() && !key.isEmpty() ? QStringList {key.toString()}
+                                                         : QStringList {};
     }
 
 private:
     TControl &control_;
 };
 
+// An inner widget of a control, such as a tab strip, with the role and children the control
+// gives it.
+class PartAccessible final : public QAccessibleWidget {
+public:
+    PartAccessible(QWidget *widget, const TControl &owner, QAccessible::Role role)
+        : QAccessibleWidget(widget, role),
+          owner_(owner)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface *child(int index) const override { return interfaceAt(children(), index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return indexIn(children(), child);
+    }
+
+private:
+    std::vector<QWidget *> children() const
+    {
+        const auto part = owner_.accessiblePart(*widget());
+        return part ? part->children : std::vector<QWidget *> {};
+    }
+
+    const TControl &owner_;
+};
+
+// A finished result, told as a notification: screen readers speak a notification's name when it
+// shows. It has no widget and no place among the window's children, so that reading the window
+// does not say the result twice; a new one is made for each result, so that no client keeps an
+// old name.
+class Notification final : public QAccessibleInterface {
+public:
+    Notification(QWidget &window, QString words) : window_(&window), words_(std::move(words)) { }
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(window_);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? words_ : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> window_;
+    QString words_;
+};
+
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    TControl *control = widget ? controlOf(widget) : nullptr;
-    if (!control)
+    if (!widget)
         return nullptr;
-    const std::optional<QAccessible::Role> role = control->accessibleRole();
-    return role ? new ControlAccessible(widget, *control, *role) : nullptr;
+    if (TControl *control = controlOf(widget))
+        return new ControlAccessible(widget, *control);
+    if (const TControl *owner = controlOf(widget->parentWidget())) {
+        if (const auto part = owner->accessiblePart(*widget))
+            return new PartAccessible(widget, *owner, part->role);
+    }
+    return nullptr;
+}
+
+// A caption as shown: a single "&" marks the access key and is not seen, "&&" is seen as "&".
+QString withoutAccessKeyMarks(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The words of a control that shows: its name, then the words of the controls it shows.
+// Pictures say nothing here; their names describe them, not the result.
+void collectWords(const TControl &control, QStringList &words)
+{
+    if (!control.Visible() || control.Accessible().decoration)
+        return;
+    if (control.HasText()) {
+        if (const QString name = accessibleName(control); !name.isEmpty())
+            words << name;
+    }
+    for (QWidget *child : control.accessibleChildren()) {
+        if (const TControl *inner = controlOf(child))
+            collectWords(*inner, words);
+    }
+}
+
+bool isWithin(const TControl &control, const TControl &container)
+{
+    for (const TControl *above = &control; above; above = above->Parent()) {
+        if (above == &container)
+            return true;
+    }
+    return false;
+}
+
+// The update handler in place before `withoutDecorationEvents`: none in the program, a
+// recording one in tests.
+QAccessible::UpdateHandler passOn = nullptr;
+
+// Passes on every event but those about decoration.
+void passPresented(QAccessibleEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(event->object());
+    const TControl *control = widget ? controlOf(widget) : nullptr;
+    if (control && control->Accessible().decoration)
+        return;
+    QAccessible::installUpdateHandler(passOn);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passPresented);
+}
+
+void send(QAccessibleEvent &&event)
+{
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -55,6 +230,105 @@ void installAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(installed);
+}
+
+QString accessibleName(const TControl &control)
+{
+    const AccessibleInit &accessible = control.Accessible();
+    QString shown;
+    if (control.HasText() && !accessible.captionCovered) {
+        shown = withoutAccessKeyMarks(control.Caption());
+        if (shown.isEmpty())
+            shown = toQString(accessible.emptyText);
+    }
+    const QString label = toQString(accessible.label);
+    return label.isEmpty() || shown.isEmpty() ? label + shown : label + u' ' + shown;
+}
+
+void withoutDecorationEvents(const std::function<void()> &change)
+{
+    passOn = QAccessible::installUpdateHandler(passPresented);
+    change();
+    QAccessible::installUpdateHandler(passOn);
+}
+
+Narrator::Narrator(TForm &form, QString separator) : form_(form), separator_(std::move(separator))
+{
+}
+
+Narrator::~Narrator()
+{
+    for (Result &result : results_)
+        withdraw(result);
+}
+
+void Narrator::layoutFinished()
+{
+    for (TControl *control : form_.controls()) {
+        Result result {control, {}};
+        for (std::string_view name : control->Accessible().announces) {
+            if (TControl *source = name.empty() ? nullptr : form_.controlNamed(name))
+                result.sources.push_back(source);
+        }
+        if (!result.sources.empty()) {
+            result.shown = control->Visible();
+            results_.push_back(std::move(result));
+        }
+    }
+}
+
+void Narrator::nameChanged(TControl &control)
+{
+    if (std::find(renamed_.begin(), renamed_.end(), &control) == renamed_.end())
+        renamed_.push_back(&control);
+}
+
+void Narrator::handlerFinished()
+{
+    std::vector<Result *> completed;
+    for (Result &result : results_) {
+        if (result.trigger->Visible() == result.shown)
+            continue;
+        result.shown = result.trigger->Visible();
+        withdraw(result);
+        if (result.shown)
+            completed.push_back(&result);
+    }
+
+    // A name inside a result is reported when that result completes, not at every step before.
+    const auto inside = [](const TControl &control, const Result &result) {
+        return std::any_of(result.sources.begin(), result.sources.end(),
+                           [&](const TControl *source) { return isWithin(control, *source); });
+    };
+    std::erase_if(renamed_, [&](TControl *control) {
+        const bool held = std::any_of(results_.begin(), results_.end(),
+                                      [&](const Result &r) { return inside(*control, r); })
+            && std::none_of(completed.begin(), completed.end(),
+                            [&](const Result *r) { return inside(*control, *r); });
+        if (!held)
+            send(QAccessibleEvent(&control->widget(), QAccessible::NameChanged));
+        return !held;
+    });
+
+    for (Result *result : completed)
+        announce(*result);
+}
+
+void Narrator::announce(Result &result)
+{
+    QStringList words;
+    for (const TControl *source : result.sources)
+        collectWords(*source, words);
+    auto *notification = new Notification(form_, words.join(separator_));
+    result.notification = QAccessible::registerAccessibleInterface(notification);
+    send(QAccessibleEvent(notification, QAccessible::ObjectShow));
+}
+
+void Narrator::withdraw(Result &result)
+{
+    if (result.notification)
+        QAccessible::deleteAccessibleInterface(result.notification);
+    result.notification = 0;
 }
 
 } // namespace toolkit

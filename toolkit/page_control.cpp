@@ -113,6 +113,18 @@ std::string TPageControl::otherProperties() const
     return "ActivePage " + (active ? active->Name() : std::string("none"));
 }
 
+std::vector<QWidget *> TPageControl::accessibleChildren() const
+{
+    return {tabStrip_};
+}
+
+std::optional<TControl::AccessiblePart> TPageControl::accessiblePart(const QWidget &inner) const
+{
+    if (&inner != tabStrip_)
+        return std::nullopt;
+    return AccessiblePart {QAccessible::PageTabList, {pages_.begin(), pages_.end()}};
+}
+
 QRect TPageControl::pageRect() const
 {
     return QRect(0, frameTop, Width(), Height() - frameTop)
@@ -201,6 +213,22 @@ TControl::ClickSpot TTabSheet::clickSpot()
 {
     QTabBar *strip = PageControl().tabStrip_;
     return {strip, strip->tabRect(PageControl().indexOf(*this)).center()};
+}
+
+QWidget *TTabSheet::accessibleParent() const
+{
+    return PageControl().tabStrip_;
+}
+
+void TTabSheet::addAccessibleState(QAccessible::State &state) const
+{
+    state.selectable = true;
+    state.selected = PageControl().ActivePage() == this;
+}
+
+void TTabSheet::accessiblePress()
+{
+    PageControl().SetActivePage(this);
 }
 
 void TTabSheet::setShown(bool shown)
