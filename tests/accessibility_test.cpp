@@ -68,16 +68,16 @@ QStringList treeOf(QWidget &window)
 
 // One event as assistive technology received it.
 struct Event {
-    std::int64_t at; // virtual milliseconds
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
     QString source; // the control's name, if the event is about a control
+    int errorsShown; // error boxes shown before it
 };
 
-// Records the events of the window under test, stamped with its virtual time.
+// Records what assistive technology is told while it lives.
 struct EventLog {
-    EventLog(const support::VirtualTimerService &time) : time_(time)
+    explicit EventLog(const TestWindow &window) : window_(window)
     {
         current = this;
         QAccessible::installUpdateHandler(record);
@@ -91,10 +91,10 @@ struct EventLog {
     static void record(QAccessibleEvent *event)
     {
         QAccessibleInterface *about = event->accessibleInterface();
-        current->events.push_back({current->time_.now(), event->type(),
-                                   about ? about->role() : QAccessible::NoRole,
+        current->events.push_back({event->type(), about ? about->role() : QAccessible::NoRole,
                                    about ? about->text(QAccessible::Name) : QString(),
-                                   event->object() ? event->object()->objectName() : QString()});
+                                   event->object() ? event->object()->objectName() : QString(),
+                                   current->window_.errorBox.count});
     }
 
     // The words of every notification shown, in order.
@@ -112,7 +112,7 @@ struct EventLog {
 
 private:
     static inline EventLog *current = nullptr;
-    const support::VirtualTimerService &time_;
+    const TestWindow &window_;
 };
 
 // Presses a control as assistive technology does.
@@ -285,7 +285,7 @@ private slots:
         TForm1 &form = window->form;
         form.PageControl1->SetActivePage(
             dynamic_cast<TTabSheet *>(form.controlNamed(page.toStdString())));
-        EventLog log(window->timers);
+        EventLog log(*window);
         for (const QString &step : presses) {
             const QStringList at = step.split(u' ');
             window->timers.advanceBefore(at[0].toInt());
@@ -303,6 +303,24 @@ private slots:
                      qPrintable(source + u" sent "_s + QString::number(count)));
             QVERIFY2(!decoration.contains(source), qPrintable(source));
         }
+    }
+
+    // A finishing tick that fails part way (the system refuses a timer) still tells what the
+    // window shows, before its error box: here the result without the comment, which the failure
+    // kept hidden.
+    void aFailingFinishTellsWhatShows()
+    {
+        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        EventLog log(*window);
+        press(*window->form.Panel4);
+        window->timers.advanceBefore(10000);
+        window->timers.setRefusing(true);
+        window->timers.advanceTo(10000);
+        QCOMPARE(window->errorBox.count, 1);
+        QCOMPARE(log.announcements(),
+                 QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり"_s});
+        QCOMPARE(log.events.back().role, QAccessible::Notification);
+        QCOMPARE(log.events.back().errorsShown, 0);
     }
 };
 

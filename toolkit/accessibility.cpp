@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <stdexcept>
 
 namespace toolkit {
 
@@ -262,18 +263,27 @@ Narrator::~Narrator()
         withdraw(result);
 }
 
+bool Narrator::Result::covers(const TControl &control) const
+{
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const TControl *source) { return isWithin(control, *source); });
+}
+
 void Narrator::layoutFinished()
 {
     for (TControl *control : form_.controls()) {
-        Result result {control, {}};
+        Result result {control, {}, control->Visible()};
         for (std::string_view name : control->Accessible().announces) {
-            if (TControl *source = name.empty() ? nullptr : form_.controlNamed(name))
-                result.sources.push_back(source);
+            if (name.empty())
+                continue;
+            TControl *source = form_.controlNamed(name);
+            if (!source)
+                throw std::logic_error("layout row " + control->Name() + " announces "
+                                       + std::string(name) + ", which is not in the window");
+            result.sources.push_back(source);
         }
-        if (!result.sources.empty()) {
-            result.shown = control->Visible();
+        if (!result.sources.empty())
             results_.push_back(std::move(result));
-        }
     }
 }
 
@@ -296,15 +306,11 @@ void Narrator::handlerFinished()
     }
 
     // A name inside a result is reported when that result completes, not at every step before.
-    const auto inside = [](const TControl &control, const Result &result) {
-        return std::any_of(result.sources.begin(), result.sources.end(),
-                           [&](const TControl *source) { return isWithin(control, *source); });
-    };
     std::erase_if(renamed_, [&](TControl *control) {
-        const bool held = std::any_of(results_.begin(), results_.end(),
-                                      [&](const Result &r) { return inside(*control, r); })
+        const auto covers = [control](const Result &result) { return result.covers(*control); };
+        const bool held = std::any_of(results_.begin(), results_.end(), covers)
             && std::none_of(completed.begin(), completed.end(),
-                            [&](const Result *r) { return inside(*control, *r); });
+                            [&](const Result *result) { return covers(*result); });
         if (!held)
             send(QAccessibleEvent(&control->widget(), QAccessible::NameChanged));
         return !held;
@@ -316,6 +322,8 @@ void Narrator::handlerFinished()
 
 void Narrator::announce(Result &result)
 {
+    if (!QAccessible::isActive())
+        return; // nobody listens
     QStringList words;
     for (const TControl *source : result.sources)
         collectWords(*source, words);

@@ -48,6 +48,9 @@ private:
         std::vector<TControl *> sources; // whose words are told
         bool shown = false; // the trigger's visibility when last reported
         QAccessible::Id notification = 0; // the notification told, while the trigger shows
+
+        // Whether the control is one of the sources or lies inside one.
+        bool covers(const TControl &control) const;
     };
 
     void announce(Result &result);

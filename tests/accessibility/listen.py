@@ -141,7 +141,7 @@ def main():
             per_source[event[4]] = per_source.get(event[4], 0) + 1
         busiest = max(per_source.values(), default=0)
         check(busiest <= 4, f"{tab}: one object sent {busiest} events")
-        print(f"{tab}: told once, {len(mine)} events")
+        print(f"{tab}: {len(told[draw])} notification(s), {len(mine)} events")
 
     if failures:
         sys.exit(1)

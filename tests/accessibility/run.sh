@@ -30,7 +30,7 @@ frozen=$(date -u -d '2026-01-01 12:34:56' +%s).789000500
 export program faketime_library frozen source
 status=0
 dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     env LD_PRELOAD="$faketime_library" FAKETIME_FMT=%s FAKETIME="$frozen" \
         FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
