@@ -8,6 +8,7 @@
 #include "toolkit/layout.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QTest>
 #include <memory>
 
@@ -36,6 +37,26 @@ public:
 private:
     QEvent::Type type_;
 };
+
+// A desktop palette with the given text, face and edge shades (highlight, light, shadow, dark
+// shadow).
+QPalette desktopPalette(const char *text, const char *face, const char *highlight,
+                        const char *light, const char *shadow, const char *darkShadow)
+{
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(text));
+    palette.setColor(QPalette::Button, QColor(face));
+    palette.setColor(QPalette::Light, QColor(highlight));
+    palette.setColor(QPalette::Midlight, QColor(light));
+    palette.setColor(QPalette::Dark, QColor(shadow));
+    palette.setColor(QPalette::Shadow, QColor(darkShadow));
+    return palette;
+}
+
+const QPalette lightDesktop
+    = desktopPalette("#000000", "#efefef", "#ffffff", "#cacaca", "#9f9f9f", "#767676");
+const QPalette darkDesktop // Adwaita's dark theme: the shades hardly differ from the face
+    = desktopPalette("#f0f0f0", "#323232", "#4b4b4b", "#2a2a2a", "#212121", "#191919");
 
 // A small window with a panel, a label and a picture on the virtual timer service.
 struct Fixture {
@@ -228,6 +249,111 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, text);
         QCOMPARE(toolkit::errorBoxText(message), text);
+    }
+
+    // Each stored face goes to the first of its stand-ins installed, in the form that matches
+    // it, else to any family with Japanese; any other name stays as it is.
+    void storedFacesResolve_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("japanese");
+        QTest::addColumn<QString>("expected"); // empty: no family
+        const QString proportional = QStringLiteral("ＭＳ Ｐゴシック");
+        const QString fixed = QStringLiteral("ＭＳ ゴシック");
+        const QStringList all {"DejaVu Sans",      "TakaoPGothic", "VL PGothic",
+                               "Noto Sans CJK JP", "IPAPGothic",   "IPAGothic",
+                               "VL Gothic",        "TakaoGothic",  "Noto Sans Mono CJK JP"};
+        QTest::newRow("IPA first") << proportional << all << all.mid(1) << "IPAPGothic";
+        QTest::newRow("IPA, fixed-pitch") << fixed << all << all.mid(1) << "IPAGothic";
+        QTest::newRow("Noto without IPA")
+            << proportional << QStringList {"TakaoPGothic", "Noto Sans CJK JP", "VL PGothic"}
+            << QStringList {} << "Noto Sans CJK JP";
+        QTest::newRow("Noto, fixed-pitch")
+            << fixed << QStringList {"Noto Sans CJK JP", "Noto Sans Mono CJK JP"} << QStringList {}
+            << "Noto Sans Mono CJK JP";
+        QTest::newRow("VL before Takao")
+            << proportional << QStringList {"TakaoPGothic", "VL PGothic"} << QStringList {}
+            << "VL PGothic";
+        QTest::newRow("names in any case")
+            << fixed << QStringList {"takaogothic"} << QStringList {} << "TakaoGothic";
+        QTest::newRow("any Japanese family")
+            << proportional << QStringList {"DejaVu Sans", "Sazanami Gothic"}
+            << QStringList {"Sazanami Gothic"} << "Sazanami Gothic";
+        QTest::newRow("no Japanese family")
+            << proportional << QStringList {"DejaVu Sans"} << QStringList {} << QString();
+        QTest::newRow("another name") << "DejaVu Serif" << all << all << "DejaVu Serif";
+    }
+    void storedFacesResolve()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, japanese);
+        QFETCH(QString, expected);
+        const QByteArray name = stored.toUtf8();
+        const std::optional<QString> family = toolkit::resolveFace(
+            std::string_view(name.constData(), name.size()), installed, japanese);
+        QCOMPARE(family.value_or(QString()), expected);
+    }
+
+    // The button face and its shades come from the desktop only as a set whose text reads well
+    // on the face and whose edges stand out from it; otherwise from the light defaults.
+    void systemColorsKeepEdgesVisible_data()
+    {
+        QTest::addColumn<QPalette>("desktop");
+        QTest::addColumn<bool>("fromDesktop");
+        QTest::newRow("light") << lightDesktop << true;
+        QTest::newRow("dark, faint shades") << darkDesktop << false;
+        QTest::newRow("dark, clear shades")
+            << desktopPalette("#ffffff", "#505050", "#909090", "#606060", "#202020", "#000000")
+            << true;
+        QTest::newRow("faint text on the face")
+            << desktopPalette("#a0a0a0", "#efefef", "#ffffff", "#cacaca", "#9f9f9f", "#767676")
+            << false;
+        QTest::newRow("shades the wrong way round")
+            << desktopPalette("#000000", "#efefef", "#767676", "#cacaca", "#ffffff", "#ffffff")
+            << false;
+    }
+    void systemColorsKeepEdgesVisible()
+    {
+        QFETCH(QPalette, desktop);
+        QFETCH(bool, fromDesktop);
+        const SystemColors colors = systemColors(desktop);
+        const QPalette &expected = fromDesktop ? desktop : lightDesktop;
+        QCOMPARE(colors.btnFace, expected.color(QPalette::Button));
+        QCOMPARE(colors.highlight, expected.color(QPalette::Light));
+        QCOMPARE(colors.light, expected.color(QPalette::Midlight));
+        QCOMPARE(colors.shadow, expected.color(QPalette::Dark));
+        QCOMPARE(colors.darkShadow, expected.color(QPalette::Shadow));
+        QCOMPARE(colors.windowText, desktop.color(QPalette::WindowText));
+    }
+
+    // Window text keeps the desktop's colour where it reads well on the background, and is
+    // black, the light default, where it would not.
+    void windowTextStaysReadable_data()
+    {
+        QTest::addColumn<QPalette>("desktop");
+        QTest::addColumn<TColor>("background");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("light on lime") << lightDesktop << clLime << QColor(Qt::black);
+        QTest::newRow("dark on lime") << darkDesktop << clLime << QColor(Qt::black);
+        QTest::newRow("dark on red") << darkDesktop << clRed << QColor(Qt::black);
+        QTest::newRow("dark on fuchsia") << darkDesktop << clFuchsia << QColor(Qt::black);
+        QTest::newRow("dark on blue") << darkDesktop << clBlue << QColor("#f0f0f0");
+        QTest::newRow("dark on teal, where neither reads well")
+            << darkDesktop << clTeal << QColor(Qt::black);
+    }
+    void windowTextStaysReadable()
+    {
+        QFETCH(QPalette, desktop);
+        QFETCH(TColor, background);
+        QFETCH(QColor, expected);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(desktop);
+        const QColor text = textColor(clWindowText, toQColor(background));
+        QApplication::setPalette(before);
+        QCOMPARE(text, expected);
+        QCOMPARE(textColor(clGreen, toQColor(background)), toQColor(clGreen)); // fixed colours stay
     }
 
     void taskbarTitle_data()

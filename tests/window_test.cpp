@@ -8,11 +8,14 @@
 #include "pages/pages.h"
 #include "tests/support/test_window.h"
 #include "tests/support/tree_dump.h"
+#include "toolkit/bevel.h"
 #include "toolkit/text.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <algorithm>
 #include <set>
@@ -46,6 +49,28 @@ std::vector<std::span<const ControlRow>> allControlRows()
 template<class Member> std::ptrdiff_t offsetOf(TForm1 &form, Member TForm1::*member)
 {
     return reinterpret_cast<const char *>(&(form.*member)) - reinterpret_cast<const char *>(&form);
+}
+
+// What a widget paints itself, without its children.
+QImage ownPainting(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::RenderFlags());
+    return image;
+}
+
+// The contrast of the caption in `area` against `background`: that of its most different
+// pixel, a pixel in the solid middle of a stroke.
+double captionContrast(const QImage &image, const QRect &area, const QColor &background)
+{
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest,
+                                 toolkit::contrastRatio(QColor(image.pixel(x, y)), background));
+    }
+    return strongest;
 }
 
 } // namespace
@@ -188,6 +213,61 @@ private slots:
             QVERIFY2(drawn > canvas.width() * canvas.height() / 5, image->Name().c_str());
         }
         QVERIFY(pictures > 0);
+    }
+
+    // On a dark desktop every caption in the desktop's text colour still reads well on its
+    // background, the digits on lime and red included, and the raised edges of the button-face
+    // panels stand out from the face.
+    void readableOnADarkDesktop()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark; // Adwaita's dark theme
+        dark.setColor(QPalette::WindowText, QColor("#f0f0f0"));
+        dark.setColor(QPalette::Button, QColor("#323232"));
+        dark.setColor(QPalette::Light, QColor("#4b4b4b"));
+        dark.setColor(QPalette::Midlight, QColor("#2a2a2a"));
+        dark.setColor(QPalette::Dark, QColor("#212121"));
+        dark.setColor(QPalette::Shadow, QColor("#191919"));
+        QApplication::setPalette(dark);
+        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        TForm1 &form = window->form;
+        form.Panel4->Click();
+        window->timers.advanceTo(10001); // both boxes red, each with its digit
+        QCOMPARE(form.StaticText2->Color(), toolkit::TColor::clRed);
+
+        for (toolkit::TControl *control : form.controls()) {
+            if (!control->HasText() || control->Caption().isEmpty()
+                || control->Font().color != toolkit::TColor::clWindowText)
+                continue;
+            QRect area;
+            if (auto *box = dynamic_cast<TStaticText *>(control))
+                area = box->widget().rect().adjusted(1, 1, -1, -1);
+            else if (auto *panel = dynamic_cast<TPanel *>(control))
+                area = panel->ClientRect();
+            else
+                continue;
+            const double contrast
+                = captionContrast(ownPainting(control->widget()), area, toQColor(control->Color()));
+            QVERIFY2(contrast >= toolkit::readableContrast,
+                     qPrintable(QStringLiteral("%1: %2 : 1")
+                                    .arg(QString::fromStdString(control->Name()))
+                                    .arg(contrast)));
+        }
+        auto *tabs = form.PageControl1->widget().findChild<QTabBar *>();
+        const QColor face = toQColor(toolkit::TColor::clBtnFace);
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY(
+                captionContrast(ownPainting(*tabs), tabs->tabRect(i).adjusted(3, 4, -3, -3), face)
+                >= toolkit::readableContrast);
+
+        const QImage panel = ownPainting(form.Panel2->widget());
+        const QColor inside(panel.pixel(10, 10));
+        QCOMPARE(inside, face);
+        QVERIFY(toolkit::contrastRatio(QColor(panel.pixel(10, 0)), inside) >= 1.1); // lit top
+        QVERIFY(toolkit::contrastRatio(QColor(panel.pixel(10, panel.height() - 1)), inside)
+                >= 1.5); // shaded bottom
+        window.reset();
+        QApplication::setPalette(before);
     }
 
     // A client area smaller than the controls scrolls; the controls keep their places.

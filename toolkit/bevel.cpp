@@ -1,17 +1,13 @@
 #include "bevel.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPalette>
 
 namespace toolkit {
 
 EdgeColors edgeColors()
 {
-    const QPalette palette = QApplication::palette();
-    const auto role = [&](QPalette::ColorRole r) { return palette.color(QPalette::Active, r); };
-    return {role(QPalette::Light), role(QPalette::Midlight), role(QPalette::Dark),
-            role(QPalette::Shadow)};
+    const SystemColors colors = systemColors();
+    return {colors.highlight, colors.light, colors.shadow, colors.darkShadow};
 }
 
 QRect frame3D(QPainter &painter, QRect rect, const QColor &topLeft, const QColor &bottomRight,

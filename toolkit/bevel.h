@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colors.h"
 #include "enum_names.h"
 
 #include <QColor>
@@ -9,7 +10,7 @@ class QPainter;
 
 namespace toolkit {
 
-// The desktop's colours for three-dimensional edges.
+// The colours of three-dimensional edges: the desktop's where they stand out from its face.
 struct EdgeColors {
     QColor highlight; // lit edges of raised shapes
     QColor light; // inner lit edge of a window edge

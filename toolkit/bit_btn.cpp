@@ -1,5 +1,7 @@
 #include "bit_btn.h"
 
+#include "text_line.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -82,6 +84,7 @@ void TBitBtn::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    option.palette.setColor(QPalette::Button, toQColor(TColor::clBtnFace));
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     // Glyph and caption, centred together; the caption with its access key underlined.
@@ -100,9 +103,10 @@ void TBitBtn::paintEvent(QPaintEvent *)
         x += glyphSide + glyphSpacing;
     }
     const QRect textRect(x, shift, textWidth, height());
-    painter.setPen(isEnabled() ? toQColor(Font().color)
+    painter.setPen(isEnabled() ? textColor(Font().color, toQColor(TColor::clBtnFace))
                                : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+    drawTextLine(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text,
+                 Font().height);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

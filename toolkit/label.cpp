@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "text_line.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -23,13 +25,14 @@ std::string TLabel::otherProperties() const
 
 void TLabel::fitToCaption()
 {
-    setStoredSize(QFontMetrics(font()).horizontalAdvance(Caption()), Font().height);
+    const std::optional<int> known = knownWidth(Font(), Caption());
+    setStoredSize(known ? *known : QFontMetrics(font()).horizontalAdvance(Caption()),
+                  Font().height);
 }
 
 QRect TLabel::widgetGeometry() const
 {
-    const int lineHeight = QFontMetrics(font()).height();
-    return {Left(), Top(), Width(), std::max(Height(), lineHeight)};
+    return {Left(), Top(), Width(), std::max(Height(), lineBox(Font().height).height())};
 }
 
 void TLabel::captionChanged()
@@ -42,10 +45,12 @@ void TLabel::captionChanged()
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QColor background = toQColor(Color()); // the parent's, where the label paints none
     if (!settings_.transparent)
-        painter.fillRect(rect(), toQColor(Color()));
-    painter.setPen(toQColor(Font().color));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption());
+        painter.fillRect(rect(), background);
+    painter.setPen(textColor(Font().color, background));
+    drawTextLine(painter, rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption(),
+                 Font().height);
 }
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "page_control.h"
 
 #include "bevel.h"
+#include "text_line.h"
 
 #include <QPainter>
 #include <QShortcut>
@@ -22,7 +23,7 @@ constexpr int pageMargin = 4; // the frame and a band in the button face colour
 // A tab strip drawn in the manner of the rest of the window: raised edges, button face tabs.
 class TabStrip : public QTabBar {
 public:
-    using QTabBar::QTabBar;
+    explicit TabStrip(TPageControl &owner) : QTabBar(&owner), owner_(owner) { }
 
 protected:
     QSize tabSizeHint(int index) const override
@@ -58,8 +59,9 @@ private:
         painter.fillRect(QRect(r - 1, t + 2, 1, b - t - 1), edges.shadow);
 
         const QRect textArea = tab.adjusted(2, current ? 1 : 0, -2, current ? -2 : 0);
-        painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
-        painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, tabText(index));
+        painter.setPen(textColor(owner_.Font().color, toQColor(TColor::clBtnFace)));
+        drawTextLine(painter, textArea, Qt::AlignCenter | Qt::TextSingleLine, tabText(index),
+                     owner_.Font().height);
         if (current && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -69,6 +71,8 @@ private:
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }
+
+    TPageControl &owner_;
 };
 
 ControlInit onPage(ControlInit init, const QRect &page)
@@ -84,7 +88,7 @@ TPageControl::TPageControl(TControl &parent, const ControlInit &init, const Sett
     : QWidget(&parent.childSurface()),
       TControl(*this, &parent, init),
       settings_(settings),
-      tabStrip_(new TabStrip(this))
+      tabStrip_(new TabStrip(*this))
 {
     tabStrip_->setDrawBase(false);
     tabStrip_->setExpanding(false);

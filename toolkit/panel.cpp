@@ -1,5 +1,7 @@
 #include "panel.h"
 
+#include "text_line.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -64,8 +66,8 @@ void TPanel::paintEvent(QPaintEvent *)
     rect = drawBevel(painter, rect, settings_.bevelInner, settings_.bevelWidth);
     painter.fillRect(rect, face);
     if (!Caption().isEmpty()) {
-        painter.setPen(toQColor(Font().color));
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, Caption());
+        painter.setPen(textColor(Font().color, face));
+        drawTextLine(painter, rect, Qt::AlignCenter | Qt::TextSingleLine, Caption(), Font().height);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "static_text.h"
 
 #include "bevel.h"
+#include "text_line.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -60,13 +61,14 @@ void TStaticText::paintEvent(QPaintEvent *)
         break;
     }
     }
-    painter.fillRect(area, toQColor(Color()));
+    const QColor background = toQColor(Color());
+    painter.fillRect(area, background);
     if (Caption().isEmpty())
         return;
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    painter.setPen(toQColor(Font().color));
-    painter.drawText(area, horizontal[static_cast<int>(settings_.alignment)] | Qt::AlignTop,
-                     Caption());
+    painter.setPen(textColor(Font().color, background));
+    drawTextLine(painter, area, horizontal[static_cast<int>(settings_.alignment)] | Qt::AlignTop,
+                 Caption(), Font().height);
 }
 
 } // namespace toolkit
