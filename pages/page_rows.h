@@ -16,8 +16,13 @@ namespace pages {
 inline constexpr std::string_view proportionalGothic = "ＭＳ Ｐゴシック";
 inline constexpr std::string_view fixedGothic = "ＭＳ ゴシック";
 
-// A box of the digit ruler: the box for a digit stands at that digit's marker column. Assistive
-// technology hears the ruler as one group (`rulerGroup`), not as ten loose numbers.
+// Left out for assistive technology: the boxes of the digit ruler, which their panel names as one
+// group; the marker under the ruler, which only repeats the drawn digit; the pictures that blink
+// while a draw runs.
+inline constexpr toolkit::AccessibleInit decoration {.decoration = true};
+inline constexpr toolkit::AccessibleInit rulerGroup {.label = "0から9までの数字の目盛り"};
+
+// A box of the digit ruler: the box for a digit stands at that digit's marker column.
 constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, int digit,
                               TStaticText *TForm1::*member)
 {
@@ -29,16 +34,11 @@ constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, in
              .color = clLime,
              .font = toolkit::TFont {proportionalGothic, 48, clWindowText},
              .caption = draw::DigitTable.at(digit).digit,
-             .accessible = {.decoration = true}},
+             .accessible = decoration},
             TStaticText::Settings {.alignment = toolkit::TAlignment::taCenter,
                                    .autoSize = false,
                                    .borderStyle = toolkit::TStaticBorderStyle::sbsSunken}};
 }
-
-inline constexpr toolkit::AccessibleInit rulerGroup {.label = "0から9までの数字の目盛り"};
-// Left out for assistive technology: the marker under the ruler, which only repeats the drawn
-// digit, and the pictures that blink while a draw runs.
-inline constexpr toolkit::AccessibleInit decoration {.decoration = true};
 
 // The names under which assistive technology knows the result boxes, by place.
 inline constexpr std::array<std::string_view, 4> placeNames {"1桁目", "2桁目", "3桁目", "4桁目"};

@@ -118,9 +118,11 @@ private:
 // shows. It has no widget and no place among the window's children, so that reading the window
 // does not say the result twice; a new one is made for each result, so that no client keeps an
 // old name.
-class Notification final : public QAccessibleInterface {
+class ResultNotification final : public QAccessibleInterface {
 public:
-    Notification(QWidget &window, QString words) : window_(&window), words_(std::move(words)) { }
+    ResultNotification(QWidget &window, QString words) : window_(&window), words_(std::move(words))
+    {
+    }
 
     bool isValid() const override { return !window_.isNull(); }
     QObject *object() const override { return nullptr; }
@@ -248,9 +250,11 @@ QString accessibleName(const TControl &control)
 
 void withoutDecorationEvents(const std::function<void()> &change)
 {
-    passOn = QAccessible::installUpdateHandler(passPresented);
+    const QAccessible::UpdateHandler outer = QAccessible::installUpdateHandler(passPresented);
+    if (outer != passPresented) // not already inside a change made this way
+        passOn = outer;
     change();
-    QAccessible::installUpdateHandler(passOn);
+    QAccessible::installUpdateHandler(outer);
 }
 
 Narrator::Narrator(TForm &form, QString separator) : form_(form), separator_(std::move(separator))
@@ -327,7 +331,7 @@ void Narrator::announce(Result &result)
     QStringList words;
     for (const TControl *source : result.sources)
         collectWords(*source, words);
-    auto *notification = new Notification(form_, words.join(separator_));
+    auto *notification = new ResultNotification(form_, words.join(separator_));
     result.notification = QAccessible::registerAccessibleInterface(notification);
     send(QAccessibleEvent(notification, QAccessible::ObjectShow));
 }

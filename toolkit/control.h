@@ -138,7 +138,9 @@ public:
     {
         return std::nullopt;
     }
+    // States beyond those of the widget, such as a page tab's selection.
     virtual void addAccessibleState(QAccessible::State &) const { }
+    // What pressing the control through assistive technology does: a click by default.
     virtual void accessiblePress() { Click(); }
 
     // Stored properties beyond the common ones, as "Name value" pairs for the layout dump.

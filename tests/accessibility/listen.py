@@ -25,7 +25,7 @@ DRAWS = [
 ]
 # After a draw is told, the next starts this much later (ms): past the three-digit page's
 # closing tick, so that the draws do not share the step counter.
-PAUSE_MS = 3500
+PAUSE_MS = 4000
 # What the shown page reads, in order, at start.
 FIRST_PAGE = ["ナンバーズ3 ミニ", "ナンバーズ3 ミニの結果", "1桁目 空欄", "2桁目 空欄", "",
               "0から9までの数字の目盛り", "ナンバーズ3 ミニ スタート"]
