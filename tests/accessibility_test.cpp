@@ -129,31 +129,34 @@ const QStringList treeAtStart {
     u"  panel \"ゲームの選択\""_s,
     u"    page tab list \"\""_s,
     u"      page tab \"ナンバーズ3 ミニ\""_s,
-    u"        panel \"ナンバーズ3 ミニの結果\""_s,
-    u"          image \"太陽の絵\" (hidden)"_s,
-    u"          label \"1桁目 空欄\""_s,
-    u"          label \"2桁目 空欄\""_s,
-    u"          label \"大当たり\" (hidden)"_s,
-    u"        panel \"\""_s,
-    u"          panel \"0から9までの数字の目盛り\""_s,
-    u"          push button \"ナンバーズ3 ミニ スタート\""_s,
-    u"      page tab \"ナンバーズ3\" (hidden)"_s,
-    u"        panel \"ナンバーズ3の結果\" (hidden)"_s,
-    u"          label \"1桁目 空欄\" (hidden)"_s,
-    u"          label \"2桁目 空欄\" (hidden)"_s,
-    u"          label \"3桁目 空欄\" (hidden)"_s,
-    u"          label \"大当たり\" (hidden)"_s,
-    u"        panel \"\" (hidden)"_s,
-    u"          panel \"0から9までの数字の目盛り\" (hidden)"_s,
-    u"          push button \"ナンバーズ3 スタート\" (hidden)"_s,
-    u"      page tab \"ナンバーズ4\" (hidden)"_s,
-    u"        panel \"ナンバーズ4の結果\" (hidden)"_s,
-    u"          label \"1桁目 空欄\" (hidden)"_s,
-    u"          label \"2桁目 空欄\" (hidden)"_s,
-    u"          label \"3桁目 空欄\" (hidden)"_s,
-    u"          label \"4桁目 空欄\" (hidden)"_s,
-    u"          label \"大当たり\" (hidden)"_s,
-    u"        push button \"ナンバーズ4 スタート\" (hidden)"_s,
+    u"      page tab \"ナンバーズ3\""_s,
+    u"      page tab \"ナンバーズ4\""_s,
+    u"    panel \"ナンバーズ3 ミニ\""_s,
+    u"      panel \"ナンバーズ3 ミニの結果\""_s,
+    u"        image \"太陽の絵\" (hidden)"_s,
+    u"        label \"1桁目 空欄\""_s,
+    u"        label \"2桁目 空欄\""_s,
+    u"        label \"大当たり\" (hidden)"_s,
+    u"      panel \"\""_s,
+    u"        panel \"0から9までの数字の目盛り\""_s,
+    u"        push button \"ナンバーズ3 ミニ スタート\""_s,
+    u"    panel \"ナンバーズ3\" (hidden)"_s,
+    u"      panel \"ナンバーズ3の結果\" (hidden)"_s,
+    u"        label \"1桁目 空欄\" (hidden)"_s,
+    u"        label \"2桁目 空欄\" (hidden)"_s,
+    u"        label \"3桁目 空欄\" (hidden)"_s,
+    u"        label \"大当たり\" (hidden)"_s,
+    u"      panel \"\" (hidden)"_s,
+    u"        panel \"0から9までの数字の目盛り\" (hidden)"_s,
+    u"        push button \"ナンバーズ3 スタート\" (hidden)"_s,
+    u"    panel \"ナンバーズ4\" (hidden)"_s,
+    u"      panel \"ナンバーズ4の結果\" (hidden)"_s,
+    u"        label \"1桁目 空欄\" (hidden)"_s,
+    u"        label \"2桁目 空欄\" (hidden)"_s,
+    u"        label \"3桁目 空欄\" (hidden)"_s,
+    u"        label \"4桁目 空欄\" (hidden)"_s,
+    u"        label \"大当たり\" (hidden)"_s,
+    u"      push button \"ナンバーズ4 スタート\" (hidden)"_s,
     u"  image \"「ポルミカ」の題字\""_s,
     u"  image \"クマに乗った子どもの絵\""_s,
     u"  label \"これでいいかな\" (hidden)"_s,
@@ -191,10 +194,9 @@ private slots:
         press(*form.Panel4);
         window->timers.advanceTo(10000);
         const QStringList tree = treeOf(form);
-        for (const QString &line :
-             {u"          image \"太陽の絵\""_s, u"          label \"1桁目 4\""_s,
-              u"          label \"2桁目 2\""_s, u"          label \"大当たり\""_s,
-              u"  label \"いい数字だね\""_s})
+        for (const QString &line : {u"        image \"太陽の絵\""_s, u"        label \"1桁目 4\""_s,
+                                    u"        label \"2桁目 2\""_s, u"        label \"大当たり\""_s,
+                                    u"  label \"いい数字だね\""_s})
             QVERIFY2(tree.contains(line), qPrintable(line));
     }
 
@@ -217,20 +219,24 @@ private slots:
         QCOMPARE(form.DrawCounter, 7);
     }
 
-    // Pressing a page tab shows its page; the tab strip's own selection and the tabs' selected
-    // state follow, whichever way the page was chosen.
-    void pageTabsSwitchPages()
+    // Pressing a tab shows its page; the tabs' selected state follows the page shown, however it
+    // was chosen.
+    void tabsShowTheirPages()
     {
         auto window = support::shownWindow();
         TForm1 &form = window->form;
-        press(*form.TabSheet3);
+        QAccessibleInterface *tabs
+            = QAccessible::queryAccessibleInterface(form.PageControl1)->child(0);
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet3);
-        QVERIFY(form.TabSheet3->Visible());
-        QVERIFY(QAccessible::queryAccessibleInterface(form.TabSheet3)->state().selected);
-        QVERIFY(!QAccessible::queryAccessibleInterface(form.TabSheet1)->state().selected);
+        QVERIFY(tabs->child(2)->state().selected);
+        QVERIFY(!tabs->child(0)->state().selected);
 
         form.PageControl1->SelectNextPage(true);
-        QVERIFY(QAccessible::queryAccessibleInterface(form.TabSheet1)->state().selected);
+        QVERIFY(tabs->child(0)->state().selected);
+        QCOMPARE(tabs->indexOfChild(tabs->child(0)), 0);
+        QCOMPARE(tabs->child(1)->parent(), tabs);
     }
 
     // The close button is named by its caption without the access-key mark, and says its key.

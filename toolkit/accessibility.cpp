@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QPointer>
+#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -13,19 +14,6 @@
 namespace toolkit {
 
 namespace {
-
-int indexIn(const std::vector<QWidget *> &widgets, const QAccessibleInterface *interface)
-{
-    const auto found = std::find(widgets.begin(), widgets.end(), interface->object());
-    return found == widgets.end() ? -1 : static_cast<int>(found - widgets.begin());
-}
-
-QAccessibleInterface *interfaceAt(const std::vector<QWidget *> &widgets, int index)
-{
-    return index >= 0 && index < static_cast<int>(widgets.size())
-        ? QAccessible::queryAccessibleInterface(widgets[index])
-        : nullptr;
-}
 
 // A control as assistive technology sees it; everything it says comes from the control.
 class ControlAccessible final : public QAccessibleWidget {
@@ -41,17 +29,12 @@ public:
         return kind == QAccessible::Name ? accessibleName(control_) : QAccessibleWidget::text(kind);
     }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        control_.addAccessibleState(state);
-        return state;
-    }
-
+    // The parent control, not the surface its widget lies on.
     QAccessibleInterface *parent() const override
     {
-        QWidget *above = control_.accessibleParent();
-        return above ? QAccessible::queryAccessibleInterface(above) : QAccessibleWidget::parent();
+        const TControl *above = control_.Parent();
+        return above ? QAccessible::queryAccessibleInterface(&control_.Parent()->widget())
+                     : QAccessibleWidget::parent();
     }
     int childCount() const override
     {
@@ -59,22 +42,27 @@ public:
     }
     QAccessibleInterface *child(int index) const override
     {
-        return interfaceAt(control_.accessibleChildren(), index);
+        const std::vector<QWidget *> children = control_.accessibleChildren();
+        return index >= 0 && index < static_cast<int>(children.size())
+            ? QAccessible::queryAccessibleInterface(children[index])
+            : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return indexIn(control_.accessibleChildren(), child);
+        const std::vector<QWidget *> children = control_.accessibleChildren();
+        const auto found = std::find(children.begin(), children.end(), child->object());
+        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
     }
 
+    // A button presses as a click does.
     QStringList actionNames() const override
     {
-        const bool pressable = role() == QAccessible::Button || role() == QAccessible::PageTab;
-        return pressable ? QStringList {pressAction()} : QStringList {};
+        return role() == QAccessible::Button ? QStringList {pressAction()} : QStringList {};
     }
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && actionNames().contains(action))
-            control_.accessiblePress();
+        if (action == pressAction() && role() == QAccessible::Button)
+            control_.Click();
     }
     QStringList keyBindingsForAction(const QString &action) const override
     {
@@ -87,31 +75,110 @@ private:
     TControl &control_;
 };
 
-// An inner widget of a control, such as a tab strip, with the role and children the control
-// gives it.
-class PartAccessible final : public QAccessibleWidget {
+// One tab of a tab strip: selected while its page shows; pressing it shows its page.
+class TabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    PartAccessible(QWidget *widget, const TControl &owner, QAccessible::Role role)
-        : QAccessibleWidget(widget, role),
-          owner_(owner)
+    TabAccessible(QTabBar &strip, int index) : strip_(&strip), index_(index) { }
+
+    bool isValid() const override { return strip_ && index_ < strip_->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return strip_->window()->windowHandle(); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
     {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(strip_);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? strip_->tabText(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        const QRect tab = strip_->tabRect(index_);
+        return {strip_->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !strip_->isVisible();
+        state.selectable = true;
+        state.selected = strip_->currentIndex() == index_;
+        state.focusable = true;
+        state.focused = state.selected && strip_->hasFocus();
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
     }
 
-    int childCount() const override { return static_cast<int>(children().size()); }
-    QAccessibleInterface *child(int index) const override { return interfaceAt(children(), index); }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            strip_->setCurrentIndex(index_);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QTabBar> strip_;
+    int index_;
+};
+
+// A tab strip as a list of its tabs, without the scroll buttons that Qt's own view of it adds.
+class TabListAccessible final : public QAccessibleWidget {
+public:
+    explicit TabListAccessible(QTabBar &strip)
+        : QAccessibleWidget(&strip, QAccessible::PageTabList),
+          strip_(strip)
+    {
+    }
+    ~TabListAccessible() override
+    {
+        for (QAccessible::Id id : tabs_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return strip_.count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (static_cast<int>(tabs_.size()) <= index) {
+            const int next = static_cast<int>(tabs_.size());
+            tabs_.push_back(
+                QAccessible::registerAccessibleInterface(new TabAccessible(strip_, next)));
+        }
+        return QAccessible::accessibleInterface(tabs_[index]);
+    }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return indexIn(children(), child);
+        const auto found = std::find_if(tabs_.begin(), tabs_.end(), [&](QAccessible::Id id) {
+            return QAccessible::accessibleInterface(id) == child;
+        });
+        return found == tabs_.end() ? -1 : static_cast<int>(found - tabs_.begin());
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return strip_.hasFocus() ? child(strip_.currentIndex()) : nullptr;
     }
 
 private:
-    std::vector<QWidget *> children() const
-    {
-        const auto part = owner_.accessiblePart(*widget());
-        return part ? part->children : std::vector<QWidget *> {};
-    }
-
-    const TControl &owner_;
+    QTabBar &strip_;
+    mutable std::vector<QAccessible::Id> tabs_; // made as they are asked for
 };
 
 // A finished result, told as a notification: screen readers speak a notification's name when it
@@ -162,11 +229,8 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
         return nullptr;
     if (TControl *control = controlOf(widget))
         return new ControlAccessible(widget, *control);
-    if (const TControl *owner = controlOf(widget->parentWidget())) {
-        if (const auto part = owner->accessiblePart(*widget))
-            return new PartAccessible(widget, *owner, part->role);
-    }
-    return nullptr;
+    const TControl *owner = controlOf(widget->parentWidget());
+    return owner ? owner->accessibleInterfaceOf(*widget) : nullptr;
 }
 
 // A caption as shown: a single "&" marks the access key and is not seen, "&&" is seen as "&".
@@ -228,6 +292,11 @@ void send(QAccessibleEvent &&event)
 }
 
 } // namespace
+
+QAccessibleInterface *tabListAccessible(QTabBar &strip)
+{
+    return new TabListAccessible(strip);
+}
 
 void installAccessibility()
 {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class QTabBar;
+
 namespace toolkit {
 
 class TControl;
@@ -14,6 +16,9 @@ class TForm;
 // a tree that follows the controls in reading order and leaves decoration out. Safe to call more
 // than once.
 void installAccessibility();
+
+// A tab strip as assistive technology knows it: a list of its tabs, each pressable.
+QAccessibleInterface *tabListAccessible(QTabBar &strip);
 
 // The name under which assistive technology knows a control: its label and what its caption
 // shows, without access-key marks.

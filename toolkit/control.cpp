@@ -166,11 +166,6 @@ TControl::ClickSpot TControl::clickSpot()
     return {&self_, self_.rect().center()};
 }
 
-QWidget *TControl::accessibleParent() const
-{
-    return parent_ ? &parent_->widget() : nullptr;
-}
-
 std::vector<QWidget *> TControl::accessibleChildren() const
 {
     std::vector<TControl *> children;

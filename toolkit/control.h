@@ -120,28 +120,14 @@ public:
     // Called on every control once the whole window is built, for what needs the other controls.
     virtual void layoutFinished() { }
 
-    // How assistive technology knows the control: its role, where it stands in the accessible
-    // tree, and what pressing it there does.
+    // How assistive technology knows the control: its role, and the widgets below it in the
+    // tree, in reading order (top to bottom, then left to right); by default its child controls
+    // that are not decoration.
     const AccessibleInit &Accessible() const { return accessible_; }
     virtual QAccessible::Role accessibleRole() const = 0;
-    // The widget above the control in the tree; the parent control's by default.
-    virtual QWidget *accessibleParent() const;
-    // The widgets below it, in reading order (top to bottom, then left to right); by default its
-    // child controls that are not decoration.
     virtual std::vector<QWidget *> accessibleChildren() const;
-    // An inner widget of the control's own that the tree shows, such as a tab strip.
-    struct AccessiblePart {
-        QAccessible::Role role;
-        std::vector<QWidget *> children;
-    };
-    virtual std::optional<AccessiblePart> accessiblePart(const QWidget &) const
-    {
-        return std::nullopt;
-    }
-    // States beyond those of the widget, such as a page tab's selection.
-    virtual void addAccessibleState(QAccessible::State &) const { }
-    // What pressing the control through assistive technology does: a click by default.
-    virtual void accessiblePress() { Click(); }
+    // The interface of an inner widget of the control's own, such as a tab strip; none by default.
+    virtual QAccessibleInterface *accessibleInterfaceOf(QWidget &) const { return nullptr; }
 
     // Stored properties beyond the common ones, as "Name value" pairs for the layout dump.
     virtual std::string otherProperties() const { return {}; }

@@ -1,5 +1,6 @@
 #include "page_control.h"
 
+#include "accessibility.h"
 #include "bevel.h"
 #include "text_line.h"
 
@@ -119,14 +120,15 @@ std::string TPageControl::otherProperties() const
 
 std::vector<QWidget *> TPageControl::accessibleChildren() const
 {
-    return {tabStrip_};
+    std::vector<QWidget *> children {tabStrip_};
+    for (TTabSheet *page : pages_)
+        children.push_back(page);
+    return children;
 }
 
-std::optional<TControl::AccessiblePart> TPageControl::accessiblePart(const QWidget &inner) const
+QAccessibleInterface *TPageControl::accessibleInterfaceOf(QWidget &inner) const
 {
-    if (&inner != tabStrip_)
-        return std::nullopt;
-    return AccessiblePart {QAccessible::PageTabList, {pages_.begin(), pages_.end()}};
+    return &inner == tabStrip_ ? tabListAccessible(*tabStrip_) : nullptr;
 }
 
 QRect TPageControl::pageRect() const
@@ -217,22 +219,6 @@ TControl::ClickSpot TTabSheet::clickSpot()
 {
     QTabBar *strip = PageControl().tabStrip_;
     return {strip, strip->tabRect(PageControl().indexOf(*this)).center()};
-}
-
-QWidget *TTabSheet::accessibleParent() const
-{
-    return PageControl().tabStrip_;
-}
-
-void TTabSheet::addAccessibleState(QAccessible::State &state) const
-{
-    state.selectable = true;
-    state.selected = PageControl().ActivePage() == this;
-}
-
-void TTabSheet::accessiblePress()
-{
-    PageControl().SetActivePage(this);
 }
 
 void TTabSheet::setShown(bool shown)

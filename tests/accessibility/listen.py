@@ -76,8 +76,9 @@ def check_tree(frame):
     tabs = named(frame, pyatspi.ROLE_PAGE_TAB_LIST, "")
     check([tab.name for tab in tabs] == [draw[0] for draw in DRAWS],
           f"the tabs are {[tab.name for tab in tabs]}")
-    page = [node.name for node in walk(tabs[0]) if showing(node)]
-    check(page == FIRST_PAGE, f"the first page reads {page}")
+    page = named(frame, pyatspi.ROLE_PANEL, DRAWS[0][0])
+    reading = [node.name for node in walk(page) if showing(node)]
+    check(reading == FIRST_PAGE, f"the first page reads {reading}")
 
 
 def main():
@@ -122,7 +123,9 @@ def main():
 
     def press_start(draw):
         current["draw"] = draw
-        named(frame, pyatspi.ROLE_PUSH_BUTTON, DRAWS[draw][1]).queryAction().doAction(0)
+        start = named(frame, pyatspi.ROLE_PUSH_BUTTON, DRAWS[draw][1])
+        check(showing(start), f"{DRAWS[draw][0]}: its tab did not show its page")
+        start.queryAction().doAction(0)
         GLib.timeout_add_seconds(DRAWS[draw][3], give_up, draw)
         return False
 
