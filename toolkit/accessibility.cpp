@@ -32,8 +32,8 @@ public:
     // The parent control, not the surface its widget lies on.
     QAccessibleInterface *parent() const override
     {
-        const TControl *above = control_.Parent();
-        return above ? QAccessible::queryAccessibleInterface(&control_.Parent()->widget())
+        TControl *above = control_.Parent();
+        return above ? QAccessible::queryAccessibleInterface(&above->widget())
                      : QAccessibleWidget::parent();
     }
     int childCount() const override
@@ -82,7 +82,7 @@ public:
 
     bool isValid() const override { return strip_ && index_ < strip_->count(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return strip_->window()->windowHandle(); }
+    QWindow *window() const override { return strip_ ? strip_->window()->windowHandle() : nullptr; }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation) const override
     {
