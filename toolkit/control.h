@@ -30,7 +30,7 @@ struct AccessibleInit {
     bool decoration = false; // not presented at all, and its changes are not reported
     // Once this control becomes visible, the words of these controls (a container's: its name and
     // the names of the controls it shows, in reading order) are announced as one notification.
-    // Until then, changes inside them are not reported, so that a running draw floods nothing.
+    // Name changes inside them are reported only then, so that a running draw floods nothing.
     std::array<std::string_view, 2> announces {};
 };
 
