@@ -29,6 +29,7 @@ public:
     bool IsWindowed() const override { return true; }
     bool HasColor() const override { return false; }
     std::string otherProperties() const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
     QChar accessKey() const;
 

@@ -1,5 +1,6 @@
 #include "page_control.h"
 
+#include "accessibility.h"
 #include "bevel.h"
 #include "text_line.h"
 
@@ -115,6 +116,19 @@ std::string TPageControl::otherProperties() const
 {
     const TTabSheet *active = ActivePage();
     return "ActivePage " + (active ? active->Name() : std::string("none"));
+}
+
+std::vector<QWidget *> TPageControl::accessibleChildren() const
+{
+    std::vector<QWidget *> children {tabStrip_};
+    for (TTabSheet *page : pages_)
+        children.push_back(page);
+    return children;
+}
+
+QAccessibleInterface *TPageControl::accessibleInterfaceOf(QWidget &inner) const
+{
+    return &inner == tabStrip_ ? tabListAccessible(*tabStrip_) : nullptr;
 }
 
 QRect TPageControl::pageRect() const

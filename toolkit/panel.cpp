@@ -41,7 +41,7 @@ std::string TPanel::otherProperties() const
         + std::string(nameOf(settings_.borderStyle));
 }
 
-std::optional<QAccessible::Role> TPanel::accessibleRole() const
+QAccessible::Role TPanel::accessibleRole() const
 {
     return OnClick ? QAccessible::Button : QAccessible::Pane;
 }
