@@ -7,16 +7,16 @@ namespace toolkit {
 
 DevicePixels::DevicePixels(QPainter &painter)
     : painter_(painter),
-      logicalToDevice_(painter.deviceTransform())
+      logicalToDevice_(painter.deviceTransform()),
+      worldTransform_(painter.worldTransform())
 {
-    painter_.save();
     // The device transform is the world transform followed by the screen's scale: undo both.
-    painter_.setWorldTransform(logicalToDevice_.inverted() * painter_.worldTransform());
+    painter_.setWorldTransform(logicalToDevice_.inverted() * worldTransform_);
 }
 
 DevicePixels::~DevicePixels()
 {
-    painter_.restore();
+    painter_.setWorldTransform(worldTransform_);
 }
 
 QRect DevicePixels::toDevice(const QRectF &logical) const

@@ -9,7 +9,8 @@ namespace toolkit {
 
 // Paints on the device's own pixel grid. While it lives, the painter draws in device pixels, so
 // that a line is a whole number of device pixels wide and equally wide on every side of a shape,
-// at any scale; a one-pixel line becomes the scale rounded, at least one device pixel.
+// at any scale; a one-pixel line becomes the scale rounded, at least one device pixel. Only the
+// painter's transform is set aside and given back: draw with fills.
 class DevicePixels {
 public:
     explicit DevicePixels(QPainter &painter);
@@ -27,6 +28,7 @@ public:
 private:
     QPainter &painter_;
     QTransform logicalToDevice_;
+    QTransform worldTransform_; // the painter's own, given back at the end
 };
 
 } // namespace toolkit
