@@ -66,8 +66,11 @@ void TPicture::draw(QPainter &painter, const QRect &target, bool transparent,
         if (vector_) {
             vector_->render(&canvasPainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
         } else if (!bitmap_.isNull()) {
-            canvasPainter.drawImage(QRect(QPoint(0, 0), pixels),
-                                    transparent ? withoutTransparentColor(bitmap_) : bitmap_);
+            // Area-averaged, so that thin lines of a bitmap drawn smaller do not drop out.
+            const QImage source = transparent ? withoutTransparentColor(bitmap_) : bitmap_;
+            canvasPainter.drawImage(
+                QPoint(0, 0),
+                source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         canvasPainter.end();
         drawn_ = QPixmap::fromImage(std::move(canvas));
