@@ -75,14 +75,15 @@ private:
     TControl &control_;
 };
 
-// One tab of a tab strip: selected while its page shows; pressing it shows its page.
-class TabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+// An item of the accessible tree that is no widget of its own: a leaf under the widget `owner`,
+// known by its name.
+class LeafAccessible : public QAccessibleInterface {
 public:
-    TabAccessible(QTabBar &strip, int index) : strip_(&strip), index_(index) { }
+    explicit LeafAccessible(QWidget &owner) : owner_(&owner) { }
 
-    bool isValid() const override { return strip_ && index_ < strip_->count(); }
+    bool isValid() const override { return !owner_.isNull(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return strip_ ? strip_->window()->windowHandle() : nullptr; }
+    QWindow *window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation) const override
     {
@@ -92,30 +93,45 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(strip_);
+        return QAccessible::queryAccessibleInterface(owner_);
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? strip_->tabText(index_) : QString();
+        return kind == QAccessible::Name ? name() : QString();
     }
     void setText(QAccessible::Text, const QString &) override { }
+
+protected:
+    virtual QString name() const = 0;
+    QWidget &owner() const { return *owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+// One tab of a tab strip: selected while its page shows; pressing it shows its page.
+class TabAccessible final : public LeafAccessible, public QAccessibleActionInterface {
+public:
+    TabAccessible(QTabBar &strip, int index) : LeafAccessible(strip), index_(index) { }
+
+    bool isValid() const override { return LeafAccessible::isValid() && index_ < strip().count(); }
     QRect rect() const override
     {
-        const QRect tab = strip_->tabRect(index_);
-        return {strip_->mapToGlobal(tab.topLeft()), tab.size()};
+        const QRect tab = strip().tabRect(index_);
+        return {strip().mapToGlobal(tab.topLeft()), tab.size()};
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !strip_->isVisible();
+        state.invisible = !strip().isVisible();
         state.selectable = true;
-        state.selected = strip_->currentIndex() == index_;
+        state.selected = strip().currentIndex() == index_;
         state.focusable = true;
-        state.focused = state.selected && strip_->hasFocus();
+        state.focused = state.selected && strip().hasFocus();
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -129,12 +145,14 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction())
-            strip_->setCurrentIndex(index_);
+            strip().setCurrentIndex(index_);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<QTabBar> strip_;
+    QString name() const override { return strip().tabText(index_); }
+    QTabBar &strip() const { return static_cast<QTabBar &>(owner()); }
+
     int index_;
 };
 
@@ -185,40 +203,21 @@ private:
 // shows. It has no widget and no place among the window's children, so that reading the window
 // does not say the result twice; a new one is made for each result, so that no client keeps an
 // old name.
-class ResultNotification final : public QAccessibleInterface {
+class ResultNotification final : public LeafAccessible {
 public:
-    ResultNotification(QWidget &window, QString words) : window_(&window), words_(std::move(words))
+    ResultNotification(QWidget &window, QString words)
+        : LeafAccessible(window),
+          words_(std::move(words))
     {
     }
 
-    bool isValid() const override { return !window_.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(window_);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Name ? words_ : QString();
-    }
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<QWidget> window_;
+    QString name() const override { return words_; }
+
     QString words_;
 };
 
