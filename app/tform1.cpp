@@ -20,7 +20,8 @@ constexpr toolkit::ControlInit formRow {
     .caption = "ポルミカ",
 };
 
-constexpr toolkit::FormSettings formSettings {.className = "TForm1", .icon = iconImages};
+constexpr toolkit::FormSettings formSettings {
+    .className = "TForm1", .icon = iconImages, .listSeparator = "、"};
 
 } // namespace
 

@@ -195,11 +195,13 @@ private slots:
         const QRgb face = toQColor(TColor::clBtnFace).rgba();
         const QRgb highlight = toolkit::edgeColors().highlight.rgba();
         for (int i = 0; i < tabs->count(); ++i) {
-            // The active tab is drawn 2 pixels wider on each side, the others 2 pixels lower.
-            // Inside its edges (two columns on either side, the top row) a tab is button face,
-            // and its caption is clipped at its bottom.
-            const QRect drawn = i == tabs->currentIndex() ? tabs->tabRect(i).adjusted(-2, 0, 2, 0)
-                                                          : tabs->tabRect(i).adjusted(0, 2, 0, -2);
+            // The first tab's place holds the 2-pixel indent before it. The active tab is drawn
+            // 2 pixels wider on each side, the others 2 pixels lower. Inside its edges (two
+            // columns on either side, the top row) a tab is button face, and its caption is
+            // clipped at its bottom.
+            const QRect tab = tabs->tabRect(i).adjusted(i == 0 ? 2 : 0, 0, 0, 0);
+            const QRect drawn
+                = i == tabs->currentIndex() ? tab.adjusted(-2, 0, 2, 0) : tab.adjusted(0, 2, 0, -2);
             const QRect inside = drawn.adjusted(2, 1, -2, 0);
             checkInside(tabs->tabText(i), inkBox(strip, inside, face),
                         inside.adjusted(0, 0, 0, -1));

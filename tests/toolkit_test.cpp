@@ -1,6 +1,7 @@
 // The toolkit's promises to the program: setters that change nothing do nothing, timers keep
 // their rules on virtual time, windowed controls lie above graphic ones, a disabled panel looks
-// the same, and a failing handler is reported and skipped, not fatal.
+// the same, a failing handler is reported and skipped, not fatal, bitmaps keep their thin lines
+// when drawn smaller, and the close button shows its state.
 
 #include "tests/support/recording_error_box.h"
 #include "tests/support/virtual_time.h"
@@ -8,7 +9,9 @@
 #include "toolkit/layout.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -431,6 +434,87 @@ private slots:
         QCOMPARE(paints.count, 0);
         image.Update();
         QCOMPARE(paints.count, 1);
+    }
+
+    // A bitmap drawn smaller averages the pixels each drawn pixel covers, so that its thin lines
+    // do not drop out: one-pixel black lines every four pixels, drawn a quarter as wide, are grey.
+    void bitmapDrawnSmallerKeepsThinLines()
+    {
+        QTemporaryDir dir;
+        QImage lines(40, 4, QImage::Format_RGB32);
+        lines.fill(Qt::white);
+        for (int x = 0; x < lines.width(); x += 4) {
+            for (int y = 0; y < lines.height(); ++y)
+                lines.setPixel(x, y, qRgb(0, 0, 0));
+        }
+        const QString path = dir.filePath(QStringLiteral("lines.png"));
+        QVERIFY(lines.save(path));
+        TPicture picture(path);
+        QImage drawn(10, 4, QImage::Format_RGB32);
+        drawn.fill(Qt::red);
+        QPainter painter(&drawn);
+        picture.draw(painter, drawn.rect(), false, 1);
+        painter.end();
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const int grey = qGray(drawn.pixel(x, y)); // three white pixels and one black
+                QVERIFY2(grey > 170 && grey < 210, qPrintable(QString::number(grey)));
+            }
+        }
+    }
+
+    // The close button is lit from the top left, sunken while pressed, shows a dotted rectangle
+    // while it has the focus, and greys its glyph while disabled.
+    void closeButtonShowsItsState()
+    {
+        Fixture fixture;
+        auto *button = new TBitBtn(
+            fixture.form, {.name = "Close", .bounds = {150, 110, 113, 57}, .caption = "閉じる(&C)"},
+            {.kind = TBitBtnKind::bkClose});
+        fixture.form.adopt(*button);
+        button->show(); // made after the window was shown
+        QApplication::processEvents();
+        const auto lightness = [](const QImage &image, int x) {
+            return QColor(image.pixel(x, image.height() / 2)).lightness();
+        };
+        const int right = button->Width() - 1;
+        const QImage up = button->grab().toImage();
+        QVERIFY(lightness(up, 0) > lightness(up, right));
+        button->setDown(true);
+        const QImage down = button->grab().toImage();
+        QVERIFY(lightness(down, 0) < lightness(down, right));
+        button->setDown(false);
+
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        const int focusTop = 4;
+        std::vector<bool> dotted;
+        for (int x = focusTop; x < button->Width() - focusTop; ++x)
+            dotted.push_back(focused.pixel(x, focusTop) != up.pixel(x, focusTop));
+        QVERIFY(std::count(dotted.begin(), dotted.end(), true) >= int(dotted.size()) / 2);
+        QVERIFY(
+            std::adjacent_find(dotted.begin(), dotted.end(), [](bool a, bool b) { return a && b; })
+            == dotted.end());
+
+        // The glyph's colours (the green lamp, the brown door) give way to greys.
+        const auto glyphPixels = [&](const QImage &image, auto predicate) {
+            const QRect glyph = button->glyphRect();
+            int count = 0;
+            for (int y = glyph.top(); y <= glyph.bottom(); ++y) {
+                for (int x = glyph.left(); x <= glyph.right(); ++x)
+                    count += predicate(QColor(image.pixel(x, y)));
+            }
+            return count;
+        };
+        const auto colourful = [](const QColor &c) { return c.hsvSaturation() > 80; };
+        const QColor face = up.pixel(button->glyphRect().topLeft() - QPoint(1, 0));
+        const auto drawn = [&](const QColor &c) { return c != face; };
+        QVERIFY(glyphPixels(up, colourful) > 20);
+        button->SetEnabled(false);
+        const QImage disabled = button->grab().toImage();
+        QCOMPARE(glyphPixels(disabled, colourful), 0);
+        QVERIFY(glyphPixels(disabled, drawn) > glyphPixels(up, drawn) / 3);
     }
 };
 

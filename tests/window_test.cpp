@@ -11,7 +11,6 @@
 #include "toolkit/bevel.h"
 #include "toolkit/text.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
@@ -214,35 +213,6 @@ private slots:
             QVERIFY2(drawn > canvas.width() * canvas.height() / 5, image->Name().c_str());
         }
         QVERIFY(pictures > 0);
-    }
-
-    // Assistive technology sees the Start panel as a button it can press, and the result boxes
-    // as text that follows the draw.
-    void startPanelIsAnAccessibleButton()
-    {
-        TestWindow window;
-        TForm1 &form = window.form;
-        form.Show();
-        QAccessibleInterface *start = QAccessible::queryAccessibleInterface(form.Panel4);
-        QVERIFY(start);
-        QCOMPARE(start->role(), QAccessible::Button);
-        QCOMPARE(start->text(QAccessible::Name), QStringLiteral("スタート"));
-        QAccessibleActionInterface *actions = start->actionInterface();
-        QVERIFY(actions);
-        actions->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(form.Timer1->Enabled());
-        QVERIFY(!form.Panel4->Enabled());
-
-        window.timers.advanceTo(150);
-        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form.StaticText1);
-        QCOMPARE(box->role(), QAccessible::StaticText);
-        QCOMPARE(box->text(QAccessible::Name), form.StaticText1->Caption());
-        QVERIFY(!box->text(QAccessible::Name).isEmpty());
-
-        // While the draw runs, pressing does nothing, as a click would.
-        form.DrawCounter = 7;
-        actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(form.DrawCounter, 7);
     }
 
     // On a dark desktop every caption in the desktop's text colour still reads well on its

@@ -1,17 +1,16 @@
 #include "bit_btn.h"
 
-#include "picture.h"
+#include "bevel.h"
 #include "text_line.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace toolkit {
 
 namespace {
 
+constexpr int glyphSize = 18;
 constexpr int glyphSpacing = 4; // between the glyph and the caption
 
 } // namespace
@@ -22,7 +21,9 @@ TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &sett
       settings_(settings)
 {
     if (settings_.kind == TBitBtnKind::bkClose)
-        glyph_ = QPixmap::fromImage(readBitmap(QStringLiteral(":/toolkit/close-glyph.png")));
+        glyph_.emplace(TPicture(QStringLiteral(":/toolkit/close-glyph.svg")),
+                       TPicture(QStringLiteral(":/toolkit/close-glyph-disabled.svg")));
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setText(Caption()); // registers the access key
     setAutoDefault(false);
     setDefault(false);
@@ -78,43 +79,50 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+TBitBtn::Placement TBitBtn::placement() const
+{
+    QString shown = Caption();
+    shown.remove(QLatin1Char('&'));
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(shown);
+    const int glyphSide = glyph_ ? glyphSize : 0;
+    const int total = glyphSide + (glyphSide && textWidth ? glyphSpacing : 0) + textWidth;
+    const int left = (width() - total) / 2;
+    return {QRect(left, (height() - glyphSide) / 2, glyphSide, glyphSide),
+            QRect(left + total - textWidth, 0, textWidth, height())};
+}
+
 void TBitBtn::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    option.palette.setColor(QPalette::Button, toQColor(TColor::clBtnFace));
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QPainter painter(this);
+    const QRectF face
+        = isDown() ? drawSunkenWindowEdge(painter, rect()) : drawRaisedWindowEdge(painter, rect());
+    painter.fillRect(face, toQColor(TColor::clBtnFace));
 
-    // Glyph and caption, centred together; the caption with its access key underlined.
-    const QString text = Caption();
-    const QFontMetrics metrics(font());
-    QString shown = text;
-    shown.remove(QLatin1Char('&'));
-    const int textWidth = metrics.horizontalAdvance(shown);
-    const int glyphSide = glyph_.isNull() ? 0 : glyph_.height();
-    const int total = glyphSide + (glyphSide && textWidth ? glyphSpacing : 0) + textWidth;
-    const int shift = isDown() ? 1 : 0;
-    int x = (width() - total) / 2 + shift;
-    if (glyphSide) {
-        const QRect source(isEnabled() ? 0 : glyphSide, 0, glyphSide, glyphSide);
-        painter.drawPixmap(QPoint(x, (height() - glyphSide) / 2 + shift), glyph_, source);
-        x += glyphSide + glyphSpacing;
+    // Glyph and caption move a pixel down and right while pressed; the caption shows its access
+    // key underlined, and is engraved, as the grey glyph is, while disabled.
+    const Placement place = placement();
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
+    if (glyph_) {
+        TPicture &glyph = isEnabled() ? glyph_->normal : glyph_->disabled;
+        glyph.draw(painter, place.glyph.translated(shift), true, devicePixelRatioF());
     }
-    const QRect textRect(x, shift, textWidth, height());
-    painter.setPen(isEnabled() ? textColor(Font().color, toQColor(TColor::clBtnFace))
-                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    drawTextLine(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text,
-                 Font().height);
+    const auto drawCaption = [&](const QColor &color, QPoint offset) {
+        painter.setPen(color);
+        drawTextLine(painter, place.caption.translated(offset),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, Caption(),
+                     Font().height);
+    };
+    const QColor text = textColor(Font().color, toQColor(TColor::clBtnFace));
+    if (isEnabled()) {
+        drawCaption(text, shift);
+    } else {
+        const EdgeColors edges = edgeColors();
+        drawCaption(edges.highlight, shift + QPoint(1, 1));
+        drawCaption(edges.shadow, shift);
+    }
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        drawFocusRect(painter, rect().adjusted(4, 4, -4, -4), text);
 }
 
 } // namespace toolkit

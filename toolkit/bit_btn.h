@@ -1,9 +1,10 @@
 #pragma once
 
 #include "control.h"
+#include "picture.h"
 
-#include <QPixmap>
 #include <QPushButton>
+#include <optional>
 
 namespace toolkit {
 
@@ -17,9 +18,10 @@ struct BitBtnSettings {
     TBitBtnKind kind = TBitBtnKind::bkCustom; // bkClose: a click closes the window
 };
 
-// A push button with a glyph left of its caption, both centred together. The caption's "&" marks
-// the access key: Alt and that key press the button from anywhere in the window; while the button
-// has the focus, the key alone, Enter or Space press it too.
+// A push button with a glyph left of its caption, both centred together, drawn with raised edges,
+// sunken while pressed, and a dotted rectangle while it has the focus. The caption's "&" marks the
+// access key: Alt and that key press the button from anywhere in the window; while the button has
+// the focus, the key alone, Enter or Space press it too.
 class TBitBtn : public QPushButton, public TControl {
 public:
     using Settings = BitBtnSettings;
@@ -29,8 +31,11 @@ public:
     bool IsWindowed() const override { return true; }
     bool HasColor() const override { return false; }
     std::string otherProperties() const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
     QChar accessKey() const;
+    // Where the glyph lies while the button is up; empty for a button without one.
+    QRect glyphRect() const { return placement().glyph; }
 
 protected:
     bool event(QEvent *event) override;
@@ -41,8 +46,19 @@ protected:
 private:
     void press();
 
+    struct Placement {
+        QRect glyph;
+        QRect caption;
+    };
+    Placement placement() const;
+
+    struct Glyph {
+        TPicture normal;
+        TPicture disabled; // grey
+    };
+
     Settings settings_;
-    QPixmap glyph_; // the normal image left, the disabled one right
+    std::optional<Glyph> glyph_; // the close kind's
 };
 
 } // namespace toolkit

@@ -1,8 +1,11 @@
 #include "control.h"
 
+#include "accessibility.h"
 #include "text.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 namespace toolkit {
 
@@ -29,7 +32,9 @@ TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
       caption_(toQString(init.caption)),
       cursor_(init.cursor),
       visible_(init.visible),
-      enabled_(init.enabled)
+      enabled_(init.enabled),
+      accessible_(init.accessible),
+      narrator_(parent ? parent->narrator_ : nullptr)
 {
     self_.setObjectName(QString::fromStdString(Name()));
     self_.setFont(toQFont(font_));
@@ -103,7 +108,8 @@ void TControl::SetVisible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    self_.setVisible(visible);
+    // Showing a control shows its children too; Qt reports each of them.
+    withoutDecorationEvents([&] { self_.setVisible(visible); });
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -121,6 +127,8 @@ void TControl::SetCaption(std::string_view caption)
         return;
     caption_ = text;
     captionChanged();
+    if (narrator_ && !accessible_.decoration)
+        narrator_->nameChanged(*this);
 }
 
 void TControl::captionChanged()
@@ -156,6 +164,24 @@ void TControl::colorChanged()
 TControl::ClickSpot TControl::clickSpot()
 {
     return {&self_, self_.rect().center()};
+}
+
+std::vector<QWidget *> TControl::accessibleChildren() const
+{
+    std::vector<TControl *> children;
+    for (QObject *child : childSurface().children()) {
+        auto *control = dynamic_cast<TControl *>(child);
+        if (control && !control->accessible_.decoration)
+            children.push_back(control);
+    }
+    // Siblings stack with windowed controls on top, so stacking order says nothing here.
+    std::stable_sort(children.begin(), children.end(), [](const TControl *a, const TControl *b) {
+        return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+    });
+    std::vector<QWidget *> widgets;
+    for (TControl *control : children)
+        widgets.push_back(&control->widget());
+    return widgets;
 }
 
 void TControl::Click()

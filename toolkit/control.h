@@ -8,14 +8,31 @@
 #include <QAccessible>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
 namespace toolkit {
+
+class Narrator;
+
+// What a layout row tells assistive technology about its control. A control's accessible name is
+// its label followed by its caption (or by `emptyText` while the caption is empty).
+struct AccessibleInit {
+    std::string_view label {}; // UTF-8; a picture's is a short description of what it shows
+    std::string_view emptyText {}; // said in place of an empty caption
+    bool captionCovered = false; // the caption lies under child controls and is never seen
+    bool decoration = false; // not presented at all, and its changes are not reported
+    // Once this control becomes visible, the words of these controls (a container's: its name and
+    // the names of the controls it shows, in reading order) are announced as one notification.
+    // Name changes inside them are reported only then, so that a running draw floods nothing.
+    std::array<std::string_view, 2> announces {};
+};
 
 // Position and size in pixels, relative to the parent's client area.
 struct TBounds {
@@ -36,6 +53,7 @@ struct ControlInit {
     TCursor cursor = TCursor::crDefault;
     bool visible = true;
     bool enabled = true;
+    AccessibleInit accessible {};
 };
 
 // The properties the program sets and reads on any control. Every setter does nothing when the
@@ -88,7 +106,7 @@ public:
     QWidget &widget() { return self_; }
     const QWidget &widget() const { return self_; }
     // Where this control's children are placed.
-    virtual QWidget &childSurface() { return self_; }
+    virtual QWidget &childSurface() const { return self_; }
     // The area that a child aligned to fill its parent takes, in this control's coordinates.
     virtual QRect ClientRect() const { return {0, 0, Width(), Height()}; }
 
@@ -102,9 +120,14 @@ public:
     // Called on every control once the whole window is built, for what needs the other controls.
     virtual void layoutFinished() { }
 
-    // The role under which assistive technology knows the control; none for a control whose Qt
-    // widget is already known to it.
-    virtual std::optional<QAccessible::Role> accessibleRole() const { return std::nullopt; }
+    // How assistive technology knows the control: its role, and the widgets below it in the
+    // tree, in reading order (top to bottom, then left to right); by default its child controls
+    // that are not decoration.
+    const AccessibleInit &Accessible() const { return accessible_; }
+    virtual QAccessible::Role accessibleRole() const = 0;
+    virtual std::vector<QWidget *> accessibleChildren() const;
+    // The interface of an inner widget of the control's own, such as a tab strip; none by default.
+    virtual QAccessibleInterface *accessibleInterfaceOf(QWidget &) const { return nullptr; }
 
     // Stored properties beyond the common ones, as "Name value" pairs for the layout dump.
     virtual std::string otherProperties() const { return {}; }
@@ -123,6 +146,8 @@ protected:
     void setStoredSize(int width, int height);
 
     virtual void captionChanged();
+    // The window's narrator, which its controls tell about their changes.
+    void setNarrator(Narrator &narrator) { narrator_ = &narrator; }
 
 private:
     void colorChanged();
@@ -137,6 +162,8 @@ private:
     TCursor cursor_;
     bool visible_;
     bool enabled_;
+    AccessibleInit accessible_;
+    Narrator *narrator_;
 };
 
 // The control behind a widget, if the widget is one.

@@ -83,10 +83,12 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
       TControl(*this, nullptr, notShownYet(init)),
       settings_(settings),
       timers_(timers),
-      dispatcher_(errorBox),
+      narrator_(*this, toQString(settings.listSeparator)),
+      dispatcher_(errorBox, [this] { narrator_.handlerFinished(); }),
       client_(new ClientSurface(*this))
 {
     installAccessibility();
+    setNarrator(narrator_);
     setWindowTitle(Caption());
     setWindowIcon(iconOfImages(settings_.icon));
     setFrameShape(QFrame::NoFrame);
@@ -196,6 +198,7 @@ void TForm::finishLayout()
             break;
         }
     }
+    narrator_.layoutFinished();
 }
 
 bool TForm::event(QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility.h"
 #include "control.h"
 #include "dispatcher.h"
 #include "timer.h"
@@ -16,6 +17,7 @@ class TimerService;
 struct FormSettings {
     std::string_view className {}; // the class of the program's window
     std::span<const std::string_view> icon {}; // resource paths of the icon's images
+    std::string_view listSeparator = ", "; // between the items of a spoken list, UTF-8
 };
 
 // The window: a title, an icon, a client surface in the window's colour where its controls lie,
@@ -33,8 +35,9 @@ public:
 
     std::string_view ClassName() const override { return settings_.className; }
     bool IsWindowed() const override { return true; }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Window; }
     std::string otherProperties() const override;
-    QWidget &childSurface() override { return *client_; }
+    QWidget &childSurface() const override { return *client_; }
 
     int ClientWidth() const;
     int ClientHeight() const;
@@ -54,8 +57,8 @@ public:
     TTimer *timerNamed(std::string_view name);
 
     // Once every control is built: lets each control finish what needs the others, lets the
-    // client area scroll over all controls, and puts the keyboard focus on the first control
-    // that takes it.
+    // client area scroll over all controls, puts the keyboard focus on the first control that
+    // takes it, and readies what the window tells assistive technology.
     void finishLayout();
 
 signals:
@@ -71,6 +74,7 @@ private:
 
     FormSettings settings_;
     TimerService &timers_;
+    Narrator narrator_;
     Dispatcher dispatcher_;
     QWidget *client_;
     std::vector<TControl *> controls_;

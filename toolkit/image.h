@@ -31,10 +31,7 @@ public:
     bool HasColor() const override { return false; }
     bool HasText() const override { return false; }
     std::string otherProperties() const override;
-    std::optional<QAccessible::Role> accessibleRole() const override
-    {
-        return QAccessible::Graphic;
-    }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
 
     // Paints the image and what lies under it now, before returning, instead of at the next
     // ordinary repaint.

@@ -20,10 +20,7 @@ public:
     std::string_view ClassName() const override { return "TLabel"; }
     bool IsWindowed() const override { return false; }
     std::string otherProperties() const override;
-    std::optional<QAccessible::Role> accessibleRole() const override
-    {
-        return QAccessible::StaticText;
-    }
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -23,6 +23,8 @@ public:
     bool IsWindowed() const override { return true; }
     // A click on a page is a click on its tab.
     ClickSpot clickSpot() override;
+    // Known to assistive technology by its tab's caption.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Pane; }
 
     TPageControl &PageControl() const;
 
@@ -51,6 +53,10 @@ public:
     std::string_view ClassName() const override { return "TPageControl"; }
     bool IsWindowed() const override { return true; }
     std::string otherProperties() const override;
+    // Holds the tab strip, a list of the pages' tabs, and the pages.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    std::vector<QWidget *> accessibleChildren() const override;
+    QAccessibleInterface *accessibleInterfaceOf(QWidget &inner) const override;
     // Shows the page stored as the one shown at start, now that every page exists.
     void layoutFinished() override;
 

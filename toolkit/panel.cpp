@@ -41,7 +41,7 @@ std::string TPanel::otherProperties() const
         + std::string(nameOf(settings_.borderStyle));
 }
 
-std::optional<QAccessible::Role> TPanel::accessibleRole() const
+QAccessible::Role TPanel::accessibleRole() const
 {
     return OnClick ? QAccessible::Button : QAccessible::Pane;
 }
@@ -58,7 +58,7 @@ void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QColor face = toQColor(Color());
-    QRect rect = this->rect();
+    QRectF rect = this->rect();
     if (settings_.borderStyle == TBorderStyle::bsSingle)
         rect = drawSunkenWindowEdge(painter, rect);
     rect = drawBevel(painter, rect, settings_.bevelOuter, settings_.bevelWidth);

@@ -34,7 +34,7 @@ public:
     // The area inside the edge, the bevels and the band.
     QRect ClientRect() const override;
     // A panel that can be clicked is a button.
-    std::optional<QAccessible::Role> accessibleRole() const override;
+    QAccessible::Role accessibleRole() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -84,7 +84,9 @@ QImage TPicture::image(QSize pixels, bool transparent)
                !bitmap.isNull()) {
         if (transparent)
             clearTransparentColor(bitmap);
-        painter.drawImage(QRect(QPoint(0, 0), pixels), bitmap);
+        // Area-averaged, so that thin lines of a bitmap drawn smaller do not drop out.
+        painter.drawImage(QPoint(0, 0),
+                          bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     return canvas;
 }

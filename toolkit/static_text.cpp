@@ -48,7 +48,7 @@ void TStaticText::captionChanged()
 void TStaticText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QRect area = rect();
+    QRectF area = rect();
     switch (settings_.borderStyle) {
     case TStaticBorderStyle::sbsNone:
         break;

@@ -33,10 +33,7 @@ public:
     std::string_view ClassName() const override { return "TStaticText"; }
     bool IsWindowed() const override { return true; }
     std::string otherProperties() const override;
-    std::optional<QAccessible::Role> accessibleRole() const override
-    {
-        return QAccessible::StaticText;
-    }
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

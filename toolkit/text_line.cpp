@@ -5,7 +5,7 @@
 
 namespace toolkit {
 
-void drawTextLine(QPainter &painter, const QRect &area, int flags, const QString &text,
+void drawTextLine(QPainter &painter, const QRectF &area, int flags, const QString &text,
                   int characterHeight)
 {
     // The face's own line box, and the one it is held to: the held bound replaces whichever

@@ -25,7 +25,7 @@ constexpr LineBox lineBox(int characterHeight)
 
 // Draws `text` in `area` as QPainter::drawText(area, flags, text) does, with the painter's font
 // held to the line box of `characterHeight`.
-void drawTextLine(QPainter &painter, const QRect &area, int flags, const QString &text,
+void drawTextLine(QPainter &painter, const QRectF &area, int flags, const QString &text,
                   int characterHeight);
 
 } // namespace toolkit

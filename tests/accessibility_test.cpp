@@ -1,0 +1,334 @@
+// What assistive technology finds in the window and what it is told while draws run: every
+// control a user meets under a fitting role and name, in reading order, nothing hidden in the
+// tree; and one notification in words for each finished draw, with no flood while it runs.
+
+#include "tests/support/test_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <map>
+
+using namespace Qt::StringLiterals;
+using support::TestWindow;
+
+namespace {
+
+// The names of the roles the window uses, as a listener would hear them.
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window:
+        return QStringLiteral("frame");
+    case QAccessible::Grouping:
+    case QAccessible::Pane:
+        return QStringLiteral("panel");
+    case QAccessible::PageTabList:
+        return QStringLiteral("page tab list");
+    case QAccessible::PageTab:
+        return QStringLiteral("page tab");
+    case QAccessible::Graphic:
+        return QStringLiteral("image");
+    case QAccessible::StaticText:
+        return QStringLiteral("label");
+    case QAccessible::Button:
+        return QStringLiteral("push button");
+    default:
+        return QStringLiteral("role %1").arg(int(role));
+    }
+}
+
+// The tree below `node`, one line per object: indentation, role, name, and "(hidden)" for what
+// does not show. Checks on the way that every child names its parent as its parent.
+void dumpTree(QAccessibleInterface *node, int depth, QStringList &lines)
+{
+    QString line = QString(depth * 2, u' ') + roleName(node->role()) + u" \""_s
+        + node->text(QAccessible::Name) + u'"';
+    if (node->state().invisible)
+        line += QStringLiteral(" (hidden)");
+    lines << line;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->parent(), node);
+        QCOMPARE(node->indexOfChild(child), i);
+        dumpTree(child, depth + 1, lines);
+    }
+}
+
+QStringList treeOf(QWidget &window)
+{
+    QStringList lines;
+    dumpTree(QAccessible::queryAccessibleInterface(&window), 0, lines);
+    return lines;
+}
+
+// One event as assistive technology received it.
+struct Event {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QString source; // the control's name, if the event is about a control
+    int errorsShown; // error boxes shown before it
+};
+
+// Records what assistive technology is told while it lives.
+struct EventLog {
+    explicit EventLog(const TestWindow &window) : window_(window)
+    {
+        current = this;
+        QAccessible::installUpdateHandler(record);
+    }
+    ~EventLog()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        current = nullptr;
+    }
+
+    static void record(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *about = event->accessibleInterface();
+        current->events.push_back({event->type(), about ? about->role() : QAccessible::NoRole,
+                                   about ? about->text(QAccessible::Name) : QString(),
+                                   event->object() ? event->object()->objectName() : QString(),
+                                   current->window_.errorBox.count});
+    }
+
+    // The words of every notification shown, in order.
+    QStringList announcements() const
+    {
+        QStringList words;
+        for (const Event &event : events) {
+            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+                words << event.name;
+        }
+        return words;
+    }
+
+    std::vector<Event> events;
+
+private:
+    static inline EventLog *current = nullptr;
+    const TestWindow &window_;
+};
+
+// Presses a control as assistive technology does.
+void press(toolkit::TControl &control)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&control.widget());
+    QVERIFY(interface->actionInterface());
+    interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The tree of the window at start, the two-digit page shown.
+const QStringList treeAtStart {
+    u"frame \"ポルミカ\""_s,
+    u"  panel \"ゲームの選択\""_s,
+    u"    page tab list \"\""_s,
+    u"      page tab \"ナンバーズ3 ミニ\""_s,
+    u"      page tab \"ナンバーズ3\""_s,
+    u"      page tab \"ナンバーズ4\""_s,
+    u"    panel \"ナンバーズ3 ミニ\""_s,
+    u"      panel \"ナンバーズ3 ミニの結果\""_s,
+    u"        image \"太陽の絵\" (hidden)"_s,
+    u"        label \"1桁目 空欄\""_s,
+    u"        label \"2桁目 空欄\""_s,
+    u"        label \"大当たり\" (hidden)"_s,
+    u"      panel \"\""_s,
+    u"        panel \"0から9までの数字の目盛り\""_s,
+    u"        push button \"ナンバーズ3 ミニ スタート\""_s,
+    u"    panel \"ナンバーズ3\" (hidden)"_s,
+    u"      panel \"ナンバーズ3の結果\" (hidden)"_s,
+    u"        label \"1桁目 空欄\" (hidden)"_s,
+    u"        label \"2桁目 空欄\" (hidden)"_s,
+    u"        label \"3桁目 空欄\" (hidden)"_s,
+    u"        label \"大当たり\" (hidden)"_s,
+    u"      panel \"\" (hidden)"_s,
+    u"        panel \"0から9までの数字の目盛り\" (hidden)"_s,
+    u"        push button \"ナンバーズ3 スタート\" (hidden)"_s,
+    u"    panel \"ナンバーズ4\" (hidden)"_s,
+    u"      panel \"ナンバーズ4の結果\" (hidden)"_s,
+    u"        label \"1桁目 空欄\" (hidden)"_s,
+    u"        label \"2桁目 空欄\" (hidden)"_s,
+    u"        label \"3桁目 空欄\" (hidden)"_s,
+    u"        label \"4桁目 空欄\" (hidden)"_s,
+    u"        label \"大当たり\" (hidden)"_s,
+    u"      push button \"ナンバーズ4 スタート\" (hidden)"_s,
+    u"  image \"「ポルミカ」の題字\""_s,
+    u"  image \"クマに乗った子どもの絵\""_s,
+    u"  label \"これでいいかな\" (hidden)"_s,
+    u"  push button \"閉じる(C)\""_s,
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Qt reports changes only while assistive technology listens, as a screen reader would.
+    void initTestCase()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    // The tree follows each page as it reads: result, then ruler, then Start (the two-digit
+    // page creates its lower panel first). The ten ruler boxes are one named group, the markers
+    // and blinking pictures are left out, and neither the covered caption "Panel2" of the
+    // three-digit page's lower panel nor the tab strip's scroll buttons are there.
+    void treeFollowsThePages()
+    {
+        auto window = support::shownWindow();
+        QCOMPARE(treeOf(window->form), treeAtStart);
+    }
+
+    // The tree tells what a finished draw shows.
+    void treeAfterADraw()
+    {
+        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        TForm1 &form = window->form;
+        press(*form.Panel4);
+        window->timers.advanceTo(10000);
+        const QStringList tree = treeOf(form);
+        for (const QString &line : {u"        image \"太陽の絵\""_s, u"        label \"1桁目 4\""_s,
+                                    u"        label \"2桁目 2\""_s, u"        label \"大当たり\""_s,
+                                    u"  label \"いい数字だね\""_s})
+            QVERIFY2(tree.contains(line), qPrintable(line));
+    }
+
+    // A Start panel is a button that assistive technology can press: it starts the draw, and
+    // while the draw has Start locked, pressing does nothing, as a click would.
+    void startPanelIsAnAccessibleButton()
+    {
+        auto window = support::shownWindow();
+        TForm1 &form = window->form;
+        QAccessibleInterface *start = QAccessible::queryAccessibleInterface(form.Panel4);
+        QCOMPARE(start->role(), QAccessible::Button);
+        press(*form.Panel4);
+        QVERIFY(form.Timer1->Enabled());
+        QVERIFY(!form.Panel4->Enabled());
+        QVERIFY(start->state().disabled);
+
+        window->timers.advanceTo(150);
+        form.DrawCounter = 7;
+        press(*form.Panel4);
+        QCOMPARE(form.DrawCounter, 7);
+    }
+
+    // Pressing a tab shows its page; the tabs' selected state follows the page shown, however it
+    // was chosen.
+    void tabsShowTheirPages()
+    {
+        auto window = support::shownWindow();
+        TForm1 &form = window->form;
+        QAccessibleInterface *tabs
+            = QAccessible::queryAccessibleInterface(form.PageControl1)->child(0);
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet3);
+        QVERIFY(tabs->child(2)->state().selected);
+        QVERIFY(!tabs->child(0)->state().selected);
+
+        form.PageControl1->SelectNextPage(true);
+        QVERIFY(tabs->child(0)->state().selected);
+        QCOMPARE(tabs->indexOfChild(tabs->child(0)), 0);
+        QCOMPARE(tabs->child(1)->parent(), tabs);
+    }
+
+    // The close button is named by its caption without the access-key mark, and says its key.
+    void closeButtonSaysItsKey()
+    {
+        TestWindow window;
+        QAccessibleInterface *close = QAccessible::queryAccessibleInterface(window.form.BitBtn1);
+        QCOMPARE(close->role(), QAccessible::Button);
+        QCOMPARE(close->text(QAccessible::Name), u"閉じる(C)"_s);
+        QCOMPARE(close->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList {u"Alt+C"_s});
+    }
+
+    // Draws with the clock standing still, so that their digits are known: one notification with
+    // the result in words for each draw that finishes, and nothing else worth saying. Neither the
+    // spinning digits nor the blinking pictures send anything: no object is reported more than
+    // twice a draw, and the markers and blinking pictures never.
+    void eachFinishedDrawIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<QString>("page"); // shown during the draws
+        QTest::addColumn<QStringList>("presses"); // "T Control": Start pressed at T
+        QTest::addColumn<QStringList>("announcements");
+        const QString two = u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s;
+        const QString three
+            = u"ナンバーズ3の結果、1桁目 4、2桁目 4、3桁目 4、大当たり、いい数字だね"_s;
+        const QString four
+            = u"ナンバーズ4の結果、1桁目 4、2桁目 4、3桁目 4、4桁目 4、大当たり、いい数字だね"_s;
+        QTest::newRow("two digits") << "TabSheet1" << QStringList {"0 Panel4"} << QStringList {two};
+        // Past the closing tick, after which the picture blinks on.
+        QTest::newRow("three digits")
+            << "TabSheet2" << QStringList {"0 Panel7"} << QStringList {three};
+        QTest::newRow("four digits")
+            << "TabSheet3" << QStringList {"0 Panel9"} << QStringList {four};
+        // A draw runs on while another page is shown, and is told all the same.
+        QTest::newRow("page not shown")
+            << "TabSheet1" << QStringList {"0 Panel9"} << QStringList {four};
+        // Each draw is told anew, though its words are the same.
+        QTest::newRow("draw again")
+            << "TabSheet1" << QStringList {"0 Panel4", "12000 Panel4"} << QStringList {two, two};
+        // The three-digit draw loses its count to the four-digit one and never finishes: only
+        // the four-digit result is told.
+        QTest::newRow("unfinished draw")
+            << "TabSheet2" << QStringList {"0 Panel7", "500 Panel9"} << QStringList {four};
+    }
+    void eachFinishedDrawIsAnnouncedOnce()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, presses);
+        QFETCH(QStringList, announcements);
+        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        TForm1 &form = window->form;
+        form.PageControl1->SetActivePage(
+            dynamic_cast<TTabSheet *>(form.controlNamed(page.toStdString())));
+        EventLog log(*window);
+        for (const QString &step : presses) {
+            const QStringList at = step.split(u' ');
+            window->timers.advanceBefore(at[0].toInt());
+            press(*form.controlNamed(at[1].toStdString()));
+        }
+        window->timers.advanceTo(30000);
+
+        QCOMPARE(log.announcements(), announcements);
+        std::map<QString, int> perSource;
+        for (const Event &event : log.events)
+            ++perSource[event.source];
+        const QStringList decoration {u"Image1"_s, u"Image2"_s, u"Image7"_s, u"Image8"_s};
+        for (const auto &[source, count] : perSource) {
+            QVERIFY2(count <= 2 * presses.size(),
+                     qPrintable(source + u" sent "_s + QString::number(count)));
+            QVERIFY2(!decoration.contains(source), qPrintable(source));
+        }
+    }
+
+    // A finishing tick that fails part way (the system refuses a timer) still tells what the
+    // window shows, before its error box: here the result without the comment, which the failure
+    // kept hidden.
+    void aFailingFinishTellsWhatShows()
+    {
+        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        EventLog log(*window);
+        press(*window->form.Panel4);
+        window->timers.advanceBefore(10000);
+        window->timers.setRefusing(true);
+        window->timers.advanceTo(10000);
+        QCOMPARE(window->errorBox.count, 1);
+        QCOMPARE(log.announcements(),
+                 QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり"_s});
+        QCOMPARE(log.events.back().role, QAccessible::Notification);
+        QCOMPARE(log.events.back().errorsShown, 0);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
