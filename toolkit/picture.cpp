@@ -51,7 +51,7 @@ bool TPicture::isVector() const
 
 void TPicture::open()
 {
-    if (!naturalSize_.isEmpty())
+    if (vector_ || !naturalSize_.isEmpty())
         return;
     if (isVector()) {
         vector_ = std::make_unique<QSvgRenderer>(path_);
@@ -77,8 +77,8 @@ QImage TPicture::image(QSize pixels, bool transparent)
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    open();
-    if (vector_) {
+    if (isVector()) {
+        open();
         vector_->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     } else if (QImage bitmap = readBitmap(path_).convertToFormat(QImage::Format_ARGB32);
                !bitmap.isNull()) {
