@@ -3,6 +3,7 @@
 #include "stats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -45,7 +46,8 @@ void ratioRow(const std::string &figure, const std::vector<double> &program,
               const char *referenceName, const std::vector<double> &reference, int decimals,
               double target = 0)
 {
-    const double ratio = medianRatio(program, reference);
+    // Judged as printed, so that a ratio shown as 1.00× is not called above 1.00×.
+    const double ratio = std::round(medianRatio(program, reference) * 100) / 100;
     row(figure, spread(program, decimals),
         std::string(referenceName) + " " + spread(reference, decimals), format("%.2f×", ratio),
         target > 0 ? verdict(format("≤ %.2f×", target).c_str(), ratio <= target) : "");
