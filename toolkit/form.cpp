@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "picture.h"
 #include "text.h"
 
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ QIcon iconOfImages(std::span<const std::string_view> paths)
     for (std::string_view path : paths) {
         const QString file = toQString(path);
         if (!file.endsWith(QLatin1String(".svg"))) {
-            icon.addFile(file);
+            icon.addPixmap(QPixmap::fromImage(readBitmap(file)));
             continue;
         }
         QSvgRenderer drawing(file);

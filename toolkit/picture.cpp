@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -8,18 +10,33 @@ namespace toolkit {
 
 namespace {
 
-// The bitmap with every pixel of its transparent colour, that of its bottom-left pixel, cleared.
-QImage withoutTransparentColor(QImage bitmap)
+// Clears every pixel of the bitmap's transparent colour, that of its bottom-left pixel.
+void clearTransparentColor(QImage &bitmap)
 {
     const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
     for (int y = 0; y < bitmap.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
         std::replace(line, line + bitmap.width(), key, QRgb {0});
     }
-    return bitmap;
+}
+
+// Sets `reader` to read `path` with Qt's built-in reader for the format the name gives: guessing
+// the format would load and ask every image-format plugin first.
+void readByName(QImageReader &reader, const QString &path)
+{
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
 }
 
 } // namespace
+
+QImage readBitmap(const QString &resourcePath)
+{
+    QImageReader reader;
+    readByName(reader, resourcePath);
+    return reader.read();
+}
 
 TPicture::TPicture(QString resourcePath) : path_(std::move(resourcePath)) { }
 
@@ -32,22 +49,46 @@ bool TPicture::isVector() const
     return path_.endsWith(QLatin1String(".svg"));
 }
 
-void TPicture::load()
+void TPicture::open()
 {
-    if (vector_ || !bitmap_.isNull())
+    if (vector_ || !naturalSize_.isEmpty())
         return;
     if (isVector()) {
         vector_ = std::make_unique<QSvgRenderer>(path_);
         vector_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        naturalSize_ = vector_->viewBox().size();
     } else {
-        bitmap_ = QImage(path_).convertToFormat(QImage::Format_ARGB32);
+        QImageReader reader;
+        readByName(reader, path_);
+        naturalSize_ = reader.size();
     }
 }
 
 QSize TPicture::naturalSize()
 {
-    load();
-    return vector_ ? vector_->viewBox().size() : bitmap_.size();
+    open();
+    return naturalSize_;
+}
+
+QImage TPicture::image(QSize pixels, bool transparent)
+{
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (isVector()) {
+        open();
+        vector_->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    } else if (QImage bitmap = readBitmap(path_).convertToFormat(QImage::Format_ARGB32);
+               !bitmap.isNull()) {
+        if (transparent)
+            clearTransparentColor(bitmap);
+        // Area-averaged, so that thin lines of a bitmap drawn smaller do not drop out.
+        painter.drawImage(QPoint(0, 0),
+                          bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return canvas;
 }
 
 void TPicture::draw(QPainter &painter, const QRect &target, bool transparent,
@@ -57,23 +98,7 @@ void TPicture::draw(QPainter &painter, const QRect &target, bool transparent,
         return;
     const QSize pixels = (QSizeF(target.size()) * devicePixelRatio).toSize();
     if (drawn_.size() != pixels || drawnTransparent_ != transparent) {
-        load();
-        QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter canvasPainter(&canvas);
-        canvasPainter.setRenderHint(QPainter::Antialiasing);
-        canvasPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (vector_) {
-            vector_->render(&canvasPainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        } else if (!bitmap_.isNull()) {
-            // Area-averaged, so that thin lines of a bitmap drawn smaller do not drop out.
-            const QImage source = transparent ? withoutTransparentColor(bitmap_) : bitmap_;
-            canvasPainter.drawImage(
-                QPoint(0, 0),
-                source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        canvasPainter.end();
-        drawn_ = QPixmap::fromImage(std::move(canvas));
+        drawn_ = QPixmap::fromImage(image(pixels, transparent));
         drawn_.setDevicePixelRatio(devicePixelRatio);
         drawnTransparent_ = transparent;
     }

@@ -27,7 +27,7 @@ void TTimer::SetEnabled(bool enabled)
         return;
     }
     if (interval_ > 0 && OnTimer) { // a timer with nothing to do takes no system timer
-        id_ = service_.start(interval_, order_, [this] { OnTimer(); });
+        id_ = service_.start(Name(), interval_, order_, [this] { OnTimer(); });
         if (id_ == 0)
             throw EFailure("ﾀｲﾏｰを取得できません");
     }

@@ -4,8 +4,10 @@
 #  1. On each page in turn (reached with Ctrl+Tab): a click on Start; the screen after the draw
 #     must match the scenario runner's picture of the same moment. Then Alt+C ends the program
 #     with exit code 0.
+#     The program's tick trace of that run, switched on through QT_LOGGING_RULES, must be well
+#     formed and hold the timers' starts, stops and counted ticks in the expected order.
 #  2. A second run, asked to close by the window system in the middle of a draw (as the title
-#     bar's close box does), ends with exit code 0.
+#     bar's close box does), ends with exit code 0; its trace stays off.
 # Usage: run.sh PROGRAM SCENARIO_RUNNER WINDOW_CHECK SOURCE_DIR
 set -euo pipefail
 
@@ -40,9 +42,10 @@ faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head 
 [ -n "$faketime_library" ] || fail "libfaketime is not installed"
 frozen=$(date -u -d '2026-01-01 12:34:56' +%s).789000500
 
+# Starts the program with the extra environment assignments given; its messages go to a file.
 start_program() {
     env LD_PRELOAD="$faketime_library" FAKETIME_FMT=%s FAKETIME="$frozen" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$program" &
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$@" "$program" 2>"$work/messages" &
     program_pid=$!
     pids+=("$program_pid")
     wait_for_window
@@ -87,7 +90,7 @@ draw_on_page() {
 }
 
 echo "run 1: a draw on each page, then Alt+C"
-start_program
+start_program QT_LOGGING_RULES=porumika.timers.debug=true
 read -r x y < <(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p')
 [ "$x $y" = "$window_origin" ] || fail "window at $x,$y"
 # The first click on Start also gives the window the keyboard focus for the page keys after it.
@@ -99,6 +102,13 @@ while [ "$(now_ms)" -lt $(( started + 12500 )) ]; do sleep 0.1; done
 draw_on_page four-digit ctrl+Tab "$four_digit_start" 8 "$work/four-digit.png"
 xdotool key alt+c
 wait_for_exit "$(date +%s%N)"
+grep -v '^porumika\.timers: ' "$work/messages" >&2 || true
+# The idle animations' and blinks' ticks are left out: how many there are depends on how long
+# the test took.
+awk -v uncounted="Timer4 Timer5 Timer7 Timer8 Timer10" -f "$source/reduce_trace.awk" \
+    "$work/messages" >"$work/trace" || fail "the tick trace is malformed"
+diff -u "$source/trace.txt" "$work/trace" || fail "the tick trace differs from trace.txt"
+echo "the tick trace holds $(grep -c '^porumika\.timers: ' "$work/messages") lines as expected"
 
 echo "run 2: closed by the window system during a draw"
 start_program
@@ -106,4 +116,5 @@ click "$two_digit_start"
 sleep 2
 "$check" close "$window"
 wait_for_exit "$(date +%s%N)"
+! grep -q '^porumika\.timers: ' "$work/messages" || fail "the tick trace is on by default"
 echo "PASS"

@@ -11,26 +11,16 @@
 //       prints the sizes of the icon images the window offers (_NET_WM_ICON), as WxH words
 //   window_check window-manager
 //       exits 0 when a window manager announces itself on the display (_NET_SUPPORTING_WM_CHECK)
-//   window_check startup TITLE PROGRAM
-//       starts PROGRAM, waits until its window TITLE is on the screen, and prints the time that
-//       took, the program's peak memory one second later, and its exit code after a close request
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -177,80 +167,6 @@ int windowManager()
     return announced ? 0 : 1;
 }
 
-// A viewable top-level window whose title is `title`, or 0.
-Window viewableWindow(Display *display, const std::string &title)
-{
-    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes)
-            || attributes.map_state != IsViewable)
-            continue;
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char *value = nullptr;
-        if (XGetWindowProperty(display, children[i], name, 0, 256, False, utf8, &type, &format,
-                               &items, &after, &value)
-                == Success
-            && value) {
-            if (title == reinterpret_cast<const char *>(value))
-                found = children[i];
-            XFree(value);
-        }
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-long peakMemoryKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
-
-int startup(const char *title, char *program)
-{
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return 2;
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        char *arguments[] = {program, nullptr};
-        execv(program, arguments);
-        _exit(127);
-    }
-    Window window = 0;
-    while (!(window = viewableWindow(display, title)) && clock.elapsed() < 20000)
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    if (!window) {
-        std::fprintf(stderr, "no window\n");
-        return 1;
-    }
-    const double shown = clock.nsecsElapsed() / 1e6;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long memory = peakMemoryKiB(pid);
-    sendClose(display, window);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    XCloseDisplay(display);
-    std::printf("%.1f %ld %d\n", shown, memory, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -265,11 +181,8 @@ int main(int argc, char *argv[])
         return iconSizes(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "window-manager") == 0)
         return windowManager();
-    if (argc == 4 && std::strcmp(argv[1], "startup") == 0)
-        return startup(argv[2], argv[3]);
-    std::fprintf(
-        stderr,
-        "usage: window_check match SCREEN.png X Y REFERENCE.png... | close WINDOW"
-        " | placement WINDOW | icon-sizes WINDOW | window-manager | startup TITLE PROGRAM\n");
+    std::fprintf(stderr,
+                 "usage: window_check match SCREEN.png X Y REFERENCE.png... | close WINDOW"
+                 " | placement WINDOW | icon-sizes WINDOW | window-manager\n");
     return 2;
 }

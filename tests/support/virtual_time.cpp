@@ -5,8 +5,8 @@
 
 namespace support {
 
-toolkit::TimerService::TimerId VirtualTimerService::start(int intervalMs, int order,
-                                                          std::function<void()> tick)
+toolkit::TimerService::TimerId VirtualTimerService::start(std::string_view, int intervalMs,
+                                                          int order, std::function<void()> tick)
 {
     // A zero interval would tick forever without time passing.
     if (refusing_ || halted_ || intervalMs <= 0)

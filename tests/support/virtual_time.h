@@ -13,7 +13,8 @@ namespace support {
 // order; the next tick is chosen again after every tick, as ticks switch timers.
 class VirtualTimerService final : public toolkit::TimerService {
 public:
-    TimerId start(int intervalMs, int order, std::function<void()> tick) override;
+    TimerId start(std::string_view name, int intervalMs, int order,
+                  std::function<void()> tick) override;
     void stop(TimerId id) override;
 
     std::int64_t now() const { return now_; }
