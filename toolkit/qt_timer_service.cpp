@@ -4,8 +4,15 @@
 
 namespace toolkit {
 
+QtTimerService::QtTimerService()
+    : refusedRequest_(qEnvironmentVariableIntValue("PORUMIKA_TEST_REFUSE_TIMER"))
+{
+}
+
 TimerService::TimerId QtTimerService::start(int intervalMs, int, std::function<void()> tick)
 {
+    if (++requests_ == refusedRequest_)
+        return 0;
     const int id = startTimer(intervalMs, Qt::PreciseTimer);
     if (id != 0)
         ticks_.emplace(id, std::move(tick));

@@ -11,6 +11,7 @@ namespace toolkit {
 // Qt never queues more than one tick of a timer.
 class QtTimerService final : public QObject, public TimerService {
 public:
+    QtTimerService();
     TimerId start(int intervalMs, int order, std::function<void()> tick) override;
     void stop(TimerId id) override;
     // Stops every timer, as the program ends.
@@ -21,6 +22,10 @@ protected:
 
 private:
     std::unordered_map<int, std::function<void()>> ticks_;
+    // Test seam: the request with this number (counting from 1) is refused, as on a system out
+    // of timers; 0 refuses none. Set by the environment variable PORUMIKA_TEST_REFUSE_TIMER.
+    int refusedRequest_;
+    int requests_ = 0;
 };
 
 } // namespace toolkit

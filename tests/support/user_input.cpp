@@ -10,6 +10,14 @@ namespace support {
 
 namespace {
 
+QtMessageHandler standardMessages = nullptr;
+
+void dropRefusedClicks(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("not accepted by receiving widget")))
+        standardMessages(type, context, message);
+}
+
 // Keeps the window's activation from reaching it.
 class ActivationBlocker final : public QObject {
 public:
@@ -47,6 +55,14 @@ void click(toolkit::TControl &control)
     QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.at);
 }
 
+void clickAt(QWidget &window, QPoint at)
+{
+    QWidget *target = window.childAt(at);
+    if (!target)
+        target = &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
+}
+
 std::optional<QKeyCombination> keyNamed(const std::string &keys)
 {
     const QKeySequence sequence
@@ -64,6 +80,11 @@ void pressKey(toolkit::TForm &form, QKeyCombination key)
     if (code == Qt::Key_Tab && (key.keyboardModifiers() & Qt::ShiftModifier))
         code = Qt::Key_Backtab; // what a keyboard sends for Shift+Tab
     QTest::keyClick(form.windowHandle(), code, key.keyboardModifiers());
+}
+
+void quietRefusedClicks()
+{
+    standardMessages = qInstallMessageHandler(dropRefusedClicks);
 }
 
 std::string focusedControl(toolkit::TForm &form)

@@ -7,6 +7,7 @@
 
 #include "generator.h"
 #include "player.h"
+#include "tests/support/user_input.h"
 
 #include <QApplication>
 #include <chrono>
@@ -105,20 +106,11 @@ int usage()
     return 2;
 }
 
-QtMessageHandler standardMessages = nullptr;
-
-// Qt Test says so for every click that lands on a disabled Start panel, which timelines do often.
-void quietClicks(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.contains(QLatin1String("not accepted by receiving widget")))
-        standardMessages(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    standardMessages = qInstallMessageHandler(quietClicks);
+    support::quietRefusedClicks();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -1,0 +1,78 @@
+# Sourced by the fault tests: an X display of their own, the program on it, its memory, and the
+# wait for its end. Expects `program` to be set; sets `work`, `DISPLAY`, `program_pid`, `window`.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# The wall clock frozen at 12:34:56.789 UTC with timers running, so that every digit is known.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
+[ -n "$faketime_library" ] || fail "libfaketime is not installed"
+frozen_clock=(LD_PRELOAD="$faketime_library" FAKETIME_FMT=%s
+    FAKETIME="$(date -u -d '2026-01-01 12:34:56' +%s).789000500"
+    FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+
+# Starts the program with the given extra environment and waits for its window.
+start_program() {
+    env "$@" "$program" &
+    program_pid=$!
+    pids+=("$program_pid")
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the window did not appear"
+}
+
+# The window's position on the screen, "X Y".
+window_position() {
+    xdotool getwindowgeometry "$window" \
+        | sed -n 's/ *Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p'
+}
+
+alive() { kill -0 "$program_pid" 2>/dev/null; }
+resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status"; }
+descriptors() { ls "/proc/$program_pid/fd" | wc -l; }
+now_ns() { date +%s%N; }
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Where a control lies, from the program's own layout: "X Y LEFT TOP WIDTH HEIGHT" in the window.
+declare -A spot
+read_places() {
+    local name values
+    while read -r name values; do spot[$name]=$values; done < <("$tools/fault_plan" places "$@")
+}
+click_on() {
+    local x y
+    read -r x y _ <<<"${spot[$1]}"
+    click_at "$x" "$y"
+}
+
+# Waits for the program to end after a close request sent at `requested` (ns); prints the exit code
+# and the time since the request. A close must end the program with 0 within a second.
+wait_for_exit() {
+    local requested=$1 what=$2 code=0 ended
+    (sleep 5; kill -9 "$program_pid" 2>/dev/null) &
+    local watchdog=$!
+    wait "$program_pid" || code=$?
+    ended=$(now_ns)
+    kill "$watchdog" 2>/dev/null || true
+    local ms=$(( (ended - requested) / 1000000 ))
+    [ "$ms" -ge 0 ] || ms=0
+    echo "$what: exit code $code, $ms ms after the request"
+    [ "$code" -eq 0 ] || fail "$what: exit code $code"
+    [ "$ms" -le 1000 ] || fail "$what: the program took $ms ms to end"
+}
