@@ -2,16 +2,19 @@
 # wait for its end. Expects `program` to be set; sets `work`, `DISPLAY`, `program_pid`, `window`.
 
 work=$(mktemp -d)
-pids=()
+# Ends only this script's own children that still run: a process id that has been given back
+# may already belong to another program.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local jobs
+    jobs=$(jobs -p)
+    [ -z "$jobs" ] || kill $jobs 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
+xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
@@ -25,9 +28,9 @@ frozen_clock=(LD_PRELOAD="$faketime_library" FAKETIME_FMT=%s
 
 # Starts the program with the given extra environment and waits for its window.
 start_program() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server has gone away"
     env "$@" "$program" &
     program_pid=$!
-    pids+=("$program_pid")
     window=""
     for _ in $(seq 100); do
         window=$(xdotool search --onlyvisible --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
