@@ -23,12 +23,7 @@ title=${name^}
 start_program "${frozen_clock[@]}" PORUMIKA_TEST_REFUSE_TIMER=4
 click_on TabSheet2
 click_on Panel7
-box=""
-for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
+box=$(shown_window "$title")
 [ -n "$box" ] || fail "no window titled $title appeared"
 "$tools/dialog_check" "$box" "$title" "ﾀｲﾏｰを取得できません." >"$work/dialog.log" \
     || { cat "$work/dialog.log"; fail "the error box does not look as it should"; }

@@ -1,23 +1,10 @@
-# Sourced by the fault tests: an X display of their own, the program on it, its memory, and the
-# wait for its end. Expects `program` to be set; sets `work`, `DISPLAY`, `program_pid`, `window`.
+# Sourced by the fault tests, after `set -euo pipefail`: an X display of their own (the steps
+# the real-window tests share), the program on it, its memory, and the wait for its end. Expects
+# `program` to be set; sets `work`, `DISPLAY`, `program_pid`, `window`.
 
-work=$(mktemp -d)
-# Ends only this script's own children that still run: a process id that has been given back
-# may already belong to another program.
-cleanup() {
-    local jobs
-    jobs=$(jobs -p)
-    [ -z "$jobs" ] || kill $jobs 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/x_display.sh"
+start_display
+xvfb_pid=${pids[-1]}
 
 # The wall clock frozen at 12:34:56.789 UTC with timers running, so that every digit is known.
 faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
@@ -26,18 +13,24 @@ frozen_clock=(LD_PRELOAD="$faketime_library" FAKETIME_FMT=%s
     FAKETIME="$(date -u -d '2026-01-01 12:34:56' +%s).789000500"
     FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 
+# Prints the id of the shown window titled exactly $1, waiting up to 10 s; nothing if none came.
+shown_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
 # Starts the program with the given extra environment and waits for its window.
 start_program() {
     kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server has gone away"
     env "$@" "$program" &
     program_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "the window did not appear"
+    pids+=("$program_pid")
+    wait_for_window
 }
 
 # The window's position on the screen, "X Y".
