@@ -10,14 +10,17 @@
 //       controls on show; page keys and focus keys, never one that closes. It plays
 //       them on the offscreen window to know which page is shown at each click. The last line
 //       names the page shown at the end; what the clicks hit goes to standard error.
-//   fault_plan crop IMAGE LEFT TOP WIDTH HEIGHT OUT
-//       writes that part of IMAGE to OUT
+//   fault_plan alike SCREEN X Y REFERENCE LEFT TOP WIDTH HEIGHT
+//       whether the part LEFT, TOP, WIDTH, HEIGHT of REFERENCE, a picture of the window's client
+//       area, looks the same in SCREEN with the client area at X, Y; exits 0 if so
 
 #include "tests/support/test_window.h"
 #include "tests/support/user_input.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iostream>
@@ -118,12 +121,39 @@ int storm(TForm1 &form, std::uint64_t seed, int count)
     return 0;
 }
 
-int crop(char *args[])
+// Compared in blocks of 4 x 4 pixels: the edges of the large digits come out a little
+// differently from one drawing to the next (Qt's glyph caches), what a person would see does not.
+constexpr int blockSide = 4;
+constexpr int toleratedChannelDifference = 48;
+
+int alike(char *args[])
 {
-    const QImage image(QString::fromLocal8Bit(args[0]));
-    const QRect part(std::atoi(args[1]), std::atoi(args[2]), std::atoi(args[3]),
-                     std::atoi(args[4]));
-    return !image.isNull() && image.copy(part).save(QString::fromLocal8Bit(args[5])) ? 0 : 1;
+    const QImage screen(QString::fromLocal8Bit(args[0]));
+    const QPoint origin(std::atoi(args[1]), std::atoi(args[2]));
+    const QImage reference(QString::fromLocal8Bit(args[3]));
+    const QRect part(std::atoi(args[4]), std::atoi(args[5]), std::atoi(args[6]),
+                     std::atoi(args[7]));
+    if (screen.isNull() || reference.isNull())
+        return 2;
+    const auto blocks = [&](const QImage &image, QPoint at) {
+        return image.copy(QRect(at, part.size()))
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(part.size() / blockSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage seen = blocks(screen, origin + part.topLeft());
+    const QImage expected = blocks(reference, part.topLeft());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QColor a = seen.pixelColor(x, y), b = expected.pixelColor(x, y);
+            if (std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())})
+                > toleratedChannelDifference)
+                ++differing;
+        }
+    }
+    std::cout << differing << " of " << expected.width() * expected.height() << " blocks differ\n";
+    return differing == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -133,14 +163,14 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     support::quietRefusedClicks();
-    if (argc == 8 && std::strcmp(argv[1], "crop") == 0)
-        return crop(argv + 2);
+    if (argc == 10 && std::strcmp(argv[1], "alike") == 0)
+        return alike(argv + 2);
     const auto window = support::shownWindow();
     if (argc >= 3 && std::strcmp(argv[1], "places") == 0)
         return places(window->form, argc - 2, argv + 2);
     if (argc == 4 && std::strcmp(argv[1], "storm") == 0)
         return storm(window->form, std::stoull(argv[2]), std::stoi(argv[3]));
     std::cerr << "usage: fault_plan places NAME... | storm SEED COUNT"
-                 " | crop IMAGE LEFT TOP WIDTH HEIGHT OUT\n";
+                 " | alike SCREEN X Y REFERENCE LEFT TOP WIDTH HEIGHT\n";
     return 2;
 }

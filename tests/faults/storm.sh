@@ -2,7 +2,8 @@
 # A storm of random clicks and keys in the real window: clicks anywhere but on the close button
 # (tabs, Start panels, result and ruler boxes, pictures, labels, empty panel) and page and focus
 # keys, 20 ms apart. Afterwards the program must be alive, a Start click must still draw to the
-# end, and its memory must not have grown past what it reached in the storm's warm-up.
+# end, and its memory must not have grown past what it reached in its warm-up: a draw on each
+# page, so that every picture, label and font has been drawn once, and the storm's first events.
 # Start clicks go to the two-digit page only: with all three pages' Start panels in a storm,
 # about a third of storms leave, as the program is meant to work, every Start panel locked for
 # good (the pages' draws count past each other's stops), and no click could draw again.
@@ -17,7 +18,7 @@ allowed_growth_kib=1024
 
 (cd "$work" && "$tools/porumika-scenario" "$source/storm-reference.scn" >/dev/null) \
     || fail "the scenario runner could not make the reference pictures"
-read_places TabSheet1 Panel4 Panel3
+read_places TabSheet1 TabSheet2 TabSheet3 Panel4 Panel7 Panel9 Panel3
 "$tools/fault_plan" storm "$seed" $(( warm_up + storm )) >"$work/plan" 2>"$work/tally"
 echo "storm $seed: $warm_up events to warm up, then $storm; they hit:" \
     $(grep -E '^[A-Za-z]+ [0-9]+$' "$work/tally")
@@ -36,6 +37,15 @@ play() {
 
 start_program "${frozen_clock[@]}"
 started=$(now_ns)
+# One draw after the other, each past its end before the next starts (the three-digit page's
+# closing tick comes 12 s after Start); then back to the first page, where the plan starts.
+for page in "TabSheet1 Panel4 10.5" "TabSheet2 Panel7 12.5" "TabSheet3 Panel9 8.5"; do
+    read -r tab start seconds <<<"$page"
+    click_on "$tab"
+    click_on "$start"
+    sleep "$seconds"
+done
+click_on TabSheet1
 head -n "$warm_up" "$work/plan" | play
 sleep 2
 warm=$(resident_kib)
@@ -50,12 +60,14 @@ click_on Panel4
 sleep 10
 read -r x y < <(window_position)
 read -r _ _ left top width height <<<"${spot[Panel3]}"
-"$tools/fault_plan" crop "$work/two-digit-drawn.png" "$left" "$top" "$width" "$height" \
-    "$work/drawn-panel.png"
 drawn=no
 for _ in $(seq 15); do
-    if "$tools/window_check" match "$work/screen.png" $(( x + left )) $(( y + top )) \
-        "$work/drawn-panel.png" >"$work/match.log"; then
+    # window_check grabs the screen; the comparison is fault_plan's, which forgives the edges
+    # of the large digits.
+    "$tools/window_check" match "$work/screen.png" "$x" "$y" "$work/two-digit-drawn.png" \
+        >/dev/null || true
+    if "$tools/fault_plan" alike "$work/screen.png" "$x" "$y" "$work/two-digit-drawn.png" \
+        "$left" "$top" "$width" "$height" >"$work/match.log" 2>/dev/null; then
         drawn=yes
         break
     fi
