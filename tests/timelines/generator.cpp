@@ -103,9 +103,10 @@ private:
         const std::int64_t anchor = starts_.empty() || dice_.chance(30) ? 0 : dice_.pick(starts_);
         const std::int64_t gap = dice_.chance(20) ? secondSpinGap : 0;
         const std::int64_t interval = dice_.pick(intervals);
-        const std::int64_t time = anchor + gap
-            + interval * (1 + dice_.below(std::max<std::int64_t>(1, length / interval)));
-        return std::min(time, length - 1);
+        const std::int64_t ticksLeft = (length - 1 - anchor - gap) / interval;
+        if (ticksLeft < 1)
+            return dice_.below(length);
+        return anchor + gap + interval * (1 + dice_.below(ticksLeft));
     }
 
     void close(std::int64_t time)
