@@ -60,12 +60,16 @@ click_on() {
 # Waits for the program to end after a close request sent at `requested` (ns); prints the exit code
 # and the time since the request. A close must end the program with 0 within a second.
 wait_for_exit() {
-    local requested=$1 what=$2 code=0 ended
-    (sleep 5; kill -9 "$program_pid" 2>/dev/null) &
-    local watchdog=$!
-    wait "$program_pid" || code=$?
+    local requested=$1 what=$2 code=0 ended first timer
+    sleep 5 &
+    timer=$!
+    wait -n -p first "$program_pid" "$timer" || code=$?
     ended=$(now_ns)
-    kill "$watchdog" 2>/dev/null || true
+    if [ "$first" = "$timer" ]; then
+        kill -9 "$program_pid"
+        fail "$what: the program was still running 5 s after the request"
+    fi
+    kill "$timer"
     local ms=$(( (ended - requested) / 1000000 ))
     [ "$ms" -ge 0 ] || ms=0
     echo "$what: exit code $code, $ms ms after the request"
