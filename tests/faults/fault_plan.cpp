@@ -7,9 +7,9 @@
 //       prints COUNT random clicks and keys, "click X Y" or "key KEYS" a line, for xdotool: clicks
 //       anywhere in the window (tabs, Start panels, boxes, pictures) but on the close button and
 //       on the Start panels of the three- and four-digit pages, some of them aimed inside the
-//       controls on show; page keys and focus keys, never one that closes. It plays
-//       them on the offscreen window to know which page is shown at each click. The last line
-//       names the page shown at the end; what the clicks hit goes to standard error.
+//       controls on show; page keys and focus keys, never one that closes. It plays them on the
+//       offscreen window to know which page is shown at each click. What the clicks hit goes to
+//       standard error.
 //   fault_plan alike SCREEN X Y REFERENCE LEFT TOP WIDTH HEIGHT
 //       whether the part LEFT, TOP, WIDTH, HEIGHT of REFERENCE, a picture of the window's client
 //       area, looks the same in SCREEN with the client area at X, Y; exits 0 if so
@@ -22,6 +22,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -114,8 +115,6 @@ int storm(TForm1 &form, std::uint64_t seed, int count)
         std::cout << "click " << at.x() << ' ' << at.y() << '\n';
         ++tally[kindOf(form, control, at)], ++done;
     }
-    QApplication::processEvents();
-    std::cout << "page " << form.PageControl1->ActivePage()->Name() << '\n';
     for (const auto &[kind, number] : tally)
         std::cerr << kind << ' ' << number << '\n';
     return 0;
