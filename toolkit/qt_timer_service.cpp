@@ -18,9 +18,16 @@ double milliseconds(Clock::time_point time)
 
 } // namespace
 
+QtTimerService::QtTimerService()
+    : refusedRequest_(qEnvironmentVariableIntValue("PORUMIKA_TEST_REFUSE_TIMER"))
+{
+}
+
 TimerService::TimerId QtTimerService::start(std::string_view name, int intervalMs, int,
                                             std::function<void()> tick)
 {
+    if (++requests_ == refusedRequest_)
+        return 0;
     // Read before Qt reads it for the timer, so that no tick can seem early.
     const Clock::time_point now
         = timerTrace().isDebugEnabled() ? Clock::now() : Clock::time_point();

@@ -20,6 +20,7 @@ namespace toolkit {
 //   porumika.timers: Timer1 stop at 9512.660
 class QtTimerService final : public QObject, public TimerService {
 public:
+    QtTimerService();
     TimerId start(std::string_view name, int intervalMs, int order,
                   std::function<void()> tick) override;
     void stop(TimerId id) override;
@@ -38,6 +39,10 @@ private:
     };
 
     std::unordered_map<int, Timer> timers_;
+    // Test seam: the request with this number (counting from 1) is refused, as on a system out
+    // of timers; 0 refuses none. Set by the environment variable PORUMIKA_TEST_REFUSE_TIMER.
+    int refusedRequest_;
+    int requests_ = 0;
 };
 
 } // namespace toolkit

@@ -4,8 +4,14 @@
 
 work=$(mktemp -d)
 pids=()
+# Ends the processes in `pids` that are still this shell's children: process ids come back
+# quickly here, and an id given back may already belong to another program.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local pid parent
+    for pid in "${pids[@]}"; do
+        parent=$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ' || true)
+        [ "$parent" != "$$" ] || kill "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT

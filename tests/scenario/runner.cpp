@@ -1,10 +1,9 @@
 #include "runner.h"
 
 #include "tests/support/test_window.h"
+#include "tests/support/user_input.h"
 
 #include <QApplication>
-#include <QKeySequence>
-#include <QTest>
 #include <optional>
 
 namespace scenario {
@@ -15,16 +14,6 @@ std::string boolText(bool value)
 {
     return value ? "true" : "false";
 }
-
-// Keeps the window's activation from reaching it, as on a desktop where the user is busy in
-// another program while the window starts.
-class ActivationBlocker final : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        return event->type() == QEvent::WindowActivate;
-    }
-};
 
 // The expected value in the same form as values are read: texts quoted, everything else bare.
 std::string normalized(const std::string &word)
@@ -45,16 +34,7 @@ public:
             window_.timers.halt();
         });
         // The window is shown, but another program keeps the focus until `activate`.
-        ActivationBlocker blocker;
-        form_.installEventFilter(&blocker);
-        form_.Show();
-        QApplication::processEvents();
-        otherProgram_.setWindowTitle(QStringLiteral("another program"));
-        otherProgram_.resize(64, 64);
-        otherProgram_.show();
-        otherProgram_.activateWindow();
-        QApplication::processEvents();
-        form_.removeEventFilter(&blocker);
+        support::showWithoutFocus(form_, otherProgram_);
     }
 
     int execute()
@@ -130,10 +110,8 @@ private:
 
     void activate()
     {
-        if (!running_)
-            return;
-        form_.activateWindow();
-        QApplication::processEvents();
+        if (running_)
+            support::activate(form_);
     }
 
     void click(const std::string &name)
@@ -143,28 +121,17 @@ private:
             error("no control named " + name);
             return;
         }
-        if (!running_)
-            return;
-        const toolkit::TControl::ClickSpot spot = control->clickSpot();
-        QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.at);
+        if (running_)
+            support::click(*control);
     }
 
     void key(const std::string &keys)
     {
-        const QKeySequence sequence
-            = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
-        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        const std::optional<QKeyCombination> key = support::keyNamed(keys);
+        if (!key)
             error("not a key: " + keys);
-            return;
-        }
-        // Keys reach only the window that has the keyboard focus.
-        if (!running_ || !form_.isActiveWindow())
-            return;
-        Qt::Key key = sequence[0].key();
-        const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
-        if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))
-            key = Qt::Key_Backtab; // what a keyboard sends for Shift+Tab
-        QTest::keyClick(form_.windowHandle(), key, modifiers);
+        else if (running_)
+            support::pressKey(form_, *key);
     }
 
     void expect(const std::string &target, const std::string &expected)
@@ -243,19 +210,8 @@ private:
                 return pages->ActivePage() ? pages->ActivePage()->Name() : "none";
         }
         if (property == "Focus" && &control == &form_)
-            return focusedControl();
+            return support::focusedControl(form_);
         return std::nullopt;
-    }
-
-    // The control holding the window's keyboard focus (the one it gets back when activated).
-    std::string focusedControl()
-    {
-        for (QWidget *widget = form_.focusWidget(); widget; widget = widget->parentWidget()) {
-            if (toolkit::TControl *control = toolkit::controlOf(widget);
-                control && control != &form_)
-                return control->Name();
-        }
-        return "none";
     }
 
     const Scenario &scenario_;

@@ -40,7 +40,12 @@ void VirtualTimerService::runDue(std::int64_t limit)
         next->due += next->interval; // periodic: the next period counts from this due time
         // The tick may stop its own timer, which would destroy the function while it runs.
         const std::function<void()> tick = next->tick;
+        const int order = next->order;
+        if (observer_.before)
+            observer_.before(order);
         tick();
+        if (observer_.after)
+            observer_.after(order);
     }
 }
 

@@ -28,6 +28,14 @@ public:
     // No timer ticks any more, as after the program ended.
     void halt();
 
+    // Called around every tick with the ticking timer's order, for tests that watch each one.
+    struct TickObserver {
+        std::function<void(int order)> before;
+        std::function<void(int order)> after;
+    };
+    void observeTicks(TickObserver observer) { observer_ = std::move(observer); }
+    std::size_t runningTimers() const { return timers_.size(); }
+
 private:
     struct Timer {
         TimerId id;
@@ -44,6 +52,7 @@ private:
     TimerId nextId_ = 1;
     bool refusing_ = false;
     bool halted_ = false;
+    TickObserver observer_;
 };
 
 // A clock on the virtual time line: the time of day at virtual 0 plus virtual time, or one
