@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <cmath>
+#include <optional>
 
 namespace toolkit {
 
@@ -81,7 +82,15 @@ SystemColors systemColors(const QPalette &desktop)
 
 SystemColors systemColors()
 {
-    return systemColors(QApplication::palette());
+    // Every bevel and text asks for these as it paints; they change only with the palette.
+    static std::optional<qint64> paletteKey;
+    static SystemColors colors;
+    const QPalette palette = QApplication::palette();
+    if (palette.cacheKey() != paletteKey) {
+        colors = systemColors(palette);
+        paletteKey = palette.cacheKey();
+    }
+    return colors;
 }
 
 QColor toQColor(TColor color)
