@@ -7,38 +7,50 @@
 #include <string>
 #include <unordered_map>
 
+class QSocketNotifier;
+
 namespace toolkit {
 
-// System timers through Qt, precise ones, since coarse timers wander by several milliseconds.
-// Qt never queues more than one tick of a timer.
+// System timers: one Linux timer descriptor (timerfd) per timer on the monotonic clock, watched
+// by Qt's event loop. The loop wakes when a tick falls due, to the microsecond, where Qt's own
+// timers wait in whole milliseconds and so come most of a millisecond late. Each tick is due one
+// interval after the one before, whenever the handler ran; a tick that falls due while a handler
+// runs is handled after it, and ticks that could not run in time are not made up, so no timer
+// ever has more than one tick pending.
 //
 // With QT_LOGGING_RULES="porumika.timers.debug=true" it traces every timer start, tick and stop
-// on the monotonic clock that Qt's timers run on, in milliseconds; a tick line gives the moment
-// its handler is entered and the moment the tick was due:
+// on the monotonic clock, in milliseconds; a tick line gives the moment its handler is entered
+// and the moment the tick was due:
 //   porumika.timers: Timer1 start at 5012.345 every 150 ms
-//   porumika.timers: Timer1 tick at 5163.201 due 5162.345
+//   porumika.timers: Timer1 tick at 5162.401 due 5162.345
 //   porumika.timers: Timer1 stop at 9512.660
 class QtTimerService final : public QObject, public TimerService {
 public:
     QtTimerService();
+    ~QtTimerService() override;
     TimerId start(std::string_view name, int intervalMs, int order,
                   std::function<void()> tick) override;
     void stop(TimerId id) override;
     // Stops every timer, as the program ends; not traced.
     void stopAll();
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
 private:
+    using Clock = std::chrono::steady_clock; // CLOCK_MONOTONIC
+
     struct Timer {
         std::string name;
-        std::chrono::milliseconds interval;
-        std::chrono::steady_clock::time_point due; // of the next tick; kept only while tracing
+        int descriptor;
+        QSocketNotifier *notifier; // a child of the service
+        Clock::duration interval;
+        Clock::time_point due; // of the next tick
         std::function<void()> tick;
     };
 
-    std::unordered_map<int, Timer> timers_;
+    void ticked(TimerId id);
+    void release(Timer &timer);
+
+    std::unordered_map<TimerId, Timer> timers_;
+    TimerId lastId_ = 0;
     // Test seam: the request with this number (counting from 1) is refused, as on a system out
     // of timers; 0 refuses none. Set by the environment variable PORUMIKA_TEST_REFUSE_TIMER.
     int refusedRequest_;
