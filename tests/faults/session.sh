@@ -6,12 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/x_display.sh"
 start_display
 xvfb_pid=${pids[-1]}
 
-# The wall clock frozen at 12:34:56.789 UTC with timers running, so that every digit is known.
-faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
-[ -n "$faketime_library" ] || fail "libfaketime is not installed"
-frozen_clock=(LD_PRELOAD="$faketime_library" FAKETIME_FMT=%s
-    FAKETIME="$(date -u -d '2026-01-01 12:34:56' +%s).789000500"
-    FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+freeze_clock
 
 # Prints the id of the shown window titled exactly $1, waiting up to 10 s; nothing if none came.
 shown_window() {

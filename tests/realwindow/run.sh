@@ -38,14 +38,11 @@ four_digit_start=$(centre_of PageControl1 TabSheet3 Panel9)
 
 start_display
 
-faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
-[ -n "$faketime_library" ] || fail "libfaketime is not installed"
-frozen=$(date -u -d '2026-01-01 12:34:56' +%s).789000500
+freeze_clock
 
 # Starts the program with the extra environment assignments given; its messages go to a file.
 start_program() {
-    env LD_PRELOAD="$faketime_library" FAKETIME_FMT=%s FAKETIME="$frozen" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$@" "$program" 2>"$work/messages" &
+    env "${frozen_clock[@]}" "$@" "$program" 2>"$work/messages" &
     program_pid=$!
     pids+=("$program_pid")
     wait_for_window
