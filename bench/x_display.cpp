@@ -1,10 +1,11 @@
 #include "x_display.h"
 
+#include "tests/support/x_close_request.h"
+
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace bench {
@@ -132,16 +133,7 @@ void XDisplay::pressControlTab()
 
 void XDisplay::requestClose(Window window)
 {
-    XEvent event;
-    std::memset(&event, 0, sizeof event);
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XFlush(display_);
+    support::requestWindowClose(display_, window);
 }
 
 } // namespace bench

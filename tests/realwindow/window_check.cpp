@@ -23,6 +23,9 @@
 #include <cstring>
 #include <vector>
 
+// After Qt's headers: Xlib defines macros that Qt's own names would clash with.
+#include "tests/support/x_close_request.h"
+
 namespace {
 
 // Pixels that may differ: none are expected, a few are tolerated for antialiasing of the
@@ -68,27 +71,12 @@ int match(int argc, char *argv[])
     return 1;
 }
 
-bool sendClose(Display *display, Window window)
-{
-    XEvent event;
-    std::memset(&event, 0, sizeof event);
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    return sent != 0;
-}
-
 int close(const char *window)
 {
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         return 2;
-    const bool sent = sendClose(display, std::strtoul(window, nullptr, 0));
+    const bool sent = support::requestWindowClose(display, std::strtoul(window, nullptr, 0));
     XCloseDisplay(display);
     return sent ? 0 : 1;
 }
