@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -122,6 +123,9 @@ int main(int argc, char *argv[])
         if (argc == 3)
             return runSeeds(std::stoull(argv[1]), std::stoull(argv[2]));
     } catch (const std::logic_error &) { // a number that is not one
+    } catch (const std::runtime_error &error) { // a window the watcher cannot watch
+        std::cerr << "porumika-timelines: " << error.what() << '\n';
+        return 2;
     }
     return usage();
 }
