@@ -1,7 +1,6 @@
 #include "generator.h"
 
-#include "toolkit/form.h"
-#include "toolkit/page_control.h"
+#include "toolkit/layout.h" // every class of control
 
 #include <algorithm>
 #include <array>
