@@ -99,6 +99,65 @@ private slots:
                                 "file.scn:10: error: Timer1 needs a property\n"
                                 "file.scn:11: error: unknown action: jump\n"));
     }
+
+    // Every kind of name reads its value, and a name or property that is not there is named in
+    // the error: controls, timers, the window's own values and the program.
+    void readsEveryKindOfName_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("control") << "Panel4.Caption"
+                                 << "0 Panel4.Caption = \"スタート\"";
+        QTest::newRow("picture's caption") << "Image1.Caption"
+                                           << "0 Image1.Caption = \"\"";
+        QTest::newRow("the window") << "Form1.Left"
+                                    << "0 Form1.Left = -4";
+        QTest::newRow("timer") << "Timer4.Interval"
+                               << "0 Timer4.Interval = 1000";
+        QTest::newRow("error box") << "ErrorBox.Text"
+                                   << "0 ErrorBox.Text = \"\"";
+        QTest::newRow("program") << "Program.Running"
+                                 << "0 Program.Running = true";
+        QTest::newRow("page control's page") << "PageControl1.ActivePage"
+                                             << "0 PageControl1.ActivePage = TabSheet1";
+        QTest::newRow("no colour") << "BitBtn1.Color"
+                                   << "error: BitBtn1 has no property Color";
+        QTest::newRow("focus of a control") << "Panel4.Focus"
+                                            << "error: Panel4 has no property Focus";
+        QTest::newRow("page of a panel") << "Panel4.ActivePage"
+                                         << "error: Panel4 has no property ActivePage";
+        QTest::newRow("two dots") << "Panel4.Left.X"
+                                  << "error: Panel4 has no property Left.X";
+        QTest::newRow("control alone") << "Panel4"
+                                       << "error: Panel4 needs a property";
+        QTest::newRow("window alone") << "Form1"
+                                      << "error: Form1 needs a property";
+        QTest::newRow("timer's colour") << "Timer1.Color"
+                                        << "error: Timer1 has no property Color";
+        QTest::newRow("counter's property") << "DrawCounter.Value"
+                                            << "error: DrawCounter has no property Value";
+        QTest::newRow("seed's property") << "Seed.Low"
+                                         << "error: Seed has no property Low";
+        QTest::newRow("error box alone") << "ErrorBox"
+                                         << "error: ErrorBox needs a property";
+        QTest::newRow("error box's unknown") << "ErrorBox.Title"
+                                             << "error: ErrorBox has no property Title";
+        QTest::newRow("program alone") << "Program"
+                                       << "error: Program needs a property";
+        QTest::newRow("program's unknown") << "Program.Exit"
+                                           << "error: Program has no property Exit";
+        QTest::newRow("nobody") << "Nobody"
+                                << "error: no object named Nobody";
+    }
+    void readsEveryKindOfName()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reported);
+        std::ostringstream out;
+        scenario::run(scenario::parse("at 0 show " + target.toStdString() + '\n'), "f.scn", out);
+        const QString line = QString::fromStdString(out.str()).trimmed();
+        QCOMPARE(line.startsWith("f.scn:1: ") ? line.mid(9) : line, reported);
+    }
 };
 
 QTEST_MAIN(ScenarioFormatTest)

@@ -3,6 +3,7 @@
 // the same, a failing handler is reported and skipped, not fatal, bitmaps keep their thin lines
 // when drawn smaller, and the close button shows its state.
 
+#include "tests/support/palettes.h"
 #include "tests/support/recording_error_box.h"
 #include "tests/support/virtual_time.h"
 #include "toolkit/failure.h"
@@ -10,13 +11,15 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 using namespace toolkit;
 using enum TColor;
+using support::darkDesktop;
+using support::desktopPalette;
+using support::lightDesktop;
 using support::RecordingErrorBox;
 using support::VirtualTimerService;
 
@@ -40,26 +43,6 @@ public:
 private:
     QEvent::Type type_;
 };
-
-// A desktop palette with the given text, face and edge shades (highlight, light, shadow, dark
-// shadow).
-QPalette desktopPalette(const char *text, const char *face, const char *highlight,
-                        const char *light, const char *shadow, const char *darkShadow)
-{
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, QColor(text));
-    palette.setColor(QPalette::Button, QColor(face));
-    palette.setColor(QPalette::Light, QColor(highlight));
-    palette.setColor(QPalette::Midlight, QColor(light));
-    palette.setColor(QPalette::Dark, QColor(shadow));
-    palette.setColor(QPalette::Shadow, QColor(darkShadow));
-    return palette;
-}
-
-const QPalette lightDesktop
-    = desktopPalette("#000000", "#efefef", "#ffffff", "#cacaca", "#9f9f9f", "#767676");
-const QPalette darkDesktop // Adwaita's dark theme: the shades hardly differ from the face
-    = desktopPalette("#f0f0f0", "#323232", "#4b4b4b", "#2a2a2a", "#212121", "#191919");
 
 // A small window with a panel, a label and a picture on the virtual timer service.
 struct Fixture {
@@ -305,8 +288,8 @@ private slots:
     {
         QTest::addColumn<QPalette>("desktop");
         QTest::addColumn<bool>("fromDesktop");
-        QTest::newRow("light") << lightDesktop << true;
-        QTest::newRow("dark, faint shades") << darkDesktop << false;
+        QTest::newRow("light") << lightDesktop() << true;
+        QTest::newRow("dark, faint shades") << darkDesktop() << false;
         QTest::newRow("dark, clear shades")
             << desktopPalette("#ffffff", "#505050", "#909090", "#606060", "#202020", "#000000")
             << true;
@@ -322,7 +305,7 @@ private slots:
         QFETCH(QPalette, desktop);
         QFETCH(bool, fromDesktop);
         const SystemColors colors = systemColors(desktop);
-        const QPalette &expected = fromDesktop ? desktop : lightDesktop;
+        const QPalette expected = fromDesktop ? desktop : lightDesktop();
         QCOMPARE(colors.btnFace, expected.color(QPalette::Button));
         QCOMPARE(colors.highlight, expected.color(QPalette::Light));
         QCOMPARE(colors.light, expected.color(QPalette::Midlight));
@@ -338,24 +321,21 @@ private slots:
         QTest::addColumn<QPalette>("desktop");
         QTest::addColumn<TColor>("background");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("light on lime") << lightDesktop << clLime << QColor(Qt::black);
-        QTest::newRow("dark on lime") << darkDesktop << clLime << QColor(Qt::black);
-        QTest::newRow("dark on red") << darkDesktop << clRed << QColor(Qt::black);
-        QTest::newRow("dark on fuchsia") << darkDesktop << clFuchsia << QColor(Qt::black);
-        QTest::newRow("dark on blue") << darkDesktop << clBlue << QColor("#f0f0f0");
+        QTest::newRow("light on lime") << lightDesktop() << clLime << QColor(Qt::black);
+        QTest::newRow("dark on lime") << darkDesktop() << clLime << QColor(Qt::black);
+        QTest::newRow("dark on red") << darkDesktop() << clRed << QColor(Qt::black);
+        QTest::newRow("dark on fuchsia") << darkDesktop() << clFuchsia << QColor(Qt::black);
+        QTest::newRow("dark on blue") << darkDesktop() << clBlue << QColor("#f0f0f0");
         QTest::newRow("dark on teal, where neither reads well")
-            << darkDesktop << clTeal << QColor(Qt::black);
+            << darkDesktop() << clTeal << QColor(Qt::black);
     }
     void windowTextStaysReadable()
     {
         QFETCH(QPalette, desktop);
         QFETCH(TColor, background);
         QFETCH(QColor, expected);
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(desktop);
-        const QColor text = textColor(clWindowText, toQColor(background));
-        QApplication::setPalette(before);
-        QCOMPARE(text, expected);
+        const support::ApplicationPalette onTheDesktop(desktop);
+        QCOMPARE(textColor(clWindowText, toQColor(background)), expected);
         QCOMPARE(textColor(clGreen, toQColor(background)), toQColor(clGreen)); // fixed colours stay
     }
 

@@ -6,6 +6,7 @@
 #include "draw/digit_table.h"
 #include "pages/marker.h"
 #include "pages/pages.h"
+#include "tests/support/palettes.h"
 #include "tests/support/test_window.h"
 #include "tests/support/tree_dump.h"
 #include "toolkit/bevel.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPalette>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -220,15 +220,7 @@ private slots:
     // panels stand out from the face.
     void readableOnADarkDesktop()
     {
-        const QPalette before = QApplication::palette();
-        QPalette dark; // Adwaita's dark theme
-        dark.setColor(QPalette::WindowText, QColor("#f0f0f0"));
-        dark.setColor(QPalette::Button, QColor("#323232"));
-        dark.setColor(QPalette::Light, QColor("#4b4b4b"));
-        dark.setColor(QPalette::Midlight, QColor("#2a2a2a"));
-        dark.setColor(QPalette::Dark, QColor("#212121"));
-        dark.setColor(QPalette::Shadow, QColor("#191919"));
-        QApplication::setPalette(dark);
+        const support::ApplicationPalette dark(support::darkDesktop());
         auto window = support::shownWindow({12, 34, 56, 789}, true);
         TForm1 &form = window->form;
         form.Panel4->Click();
@@ -266,8 +258,6 @@ private slots:
         QVERIFY(toolkit::contrastRatio(QColor(panel.pixel(10, 0)), inside) >= 1.1); // lit top
         QVERIFY(toolkit::contrastRatio(QColor(panel.pixel(10, panel.height() - 1)), inside)
                 >= 1.5); // shaded bottom
-        window.reset();
-        QApplication::setPalette(before);
     }
 
     // A client area smaller than the controls scrolls; the controls keep their places.

@@ -1,24 +1,21 @@
 #include "runner.h"
 
+#include "tests/support/properties.h"
 #include "tests/support/test_window.h"
 #include "tests/support/user_input.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <optional>
 
 namespace scenario {
 
 namespace {
 
-std::string boolText(bool value)
-{
-    return value ? "true" : "false";
-}
-
 // The expected value in the same form as values are read: texts quoted, everything else bare.
 std::string normalized(const std::string &word)
 {
-    return word.starts_with('"') ? quote(unquote(word)) : word;
+    return word.starts_with('"') ? support::quoted(unquote(word)) : word;
 }
 
 class Run {
@@ -150,34 +147,18 @@ private:
         const std::size_t dot = target.find('.');
         const std::string name = target.substr(0, dot);
         const std::string property = dot == std::string::npos ? "" : target.substr(dot + 1);
-        const auto bare = [&](std::string value) -> std::optional<std::string> {
-            if (!property.empty()) {
-                problem = name + " has no property " + property;
-                return std::nullopt;
-            }
-            return value;
-        };
-        if (name == "DrawCounter")
-            return bare(std::to_string(window_.form.DrawCounter));
-        if (name == "Seed")
-            return bare(std::to_string(window_.form.RandomSource.seed()));
-        if (name == "ErrorBox") {
-            if (property == "Count")
-                return std::to_string(window_.errorBox.count);
-            if (property == "Text")
-                return quote(window_.errorBox.lastText.toStdString());
-        } else if (name == "Program") {
-            if (property == "Running")
-                return boolText(running_);
-        } else if (toolkit::TTimer *timer = form_.timerNamed(name)) {
-            if (property == "Enabled")
-                return boolText(timer->Enabled());
-            if (property == "Interval")
-                return std::to_string(timer->Interval());
+        if (target == "Program.Running")
+            return support::written(running_);
+        if (const support::WindowValue *value = support::named(support::windowValues, target))
+            return support::written(value->read(form_, window_.errorBox));
+        if (toolkit::TTimer *timer = form_.timerNamed(name)) {
+            if (const auto *row = support::named(support::timerProperties, property))
+                return support::written(row->read(*timer));
         } else if (toolkit::TControl *control = form_.controlNamed(name)) {
-            if (std::optional<std::string> value = controlProperty(*control, property))
-                return value;
-        } else {
+            const auto *row = support::named(support::controlProperties, property);
+            if (row && row->has(*control))
+                return support::written(row->read(*control));
+        } else if (name != "Program" && !namesWindowValue(name)) {
             problem = "no object named " + name;
             return std::nullopt;
         }
@@ -186,32 +167,12 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> controlProperty(toolkit::TControl &control,
-                                               const std::string &property)
+    // Whether a window value is NAME or one of NAME's properties.
+    static bool namesWindowValue(const std::string &name)
     {
-        if (property == "Left")
-            return std::to_string(control.Left());
-        if (property == "Top")
-            return std::to_string(control.Top());
-        if (property == "Width")
-            return std::to_string(control.Width());
-        if (property == "Height")
-            return std::to_string(control.Height());
-        if (property == "Visible")
-            return boolText(control.Visible());
-        if (property == "Enabled")
-            return boolText(control.Enabled());
-        if (property == "Caption")
-            return quote(control.Caption().toStdString());
-        if (property == "Color" && control.HasColor())
-            return std::string(toolkit::nameOf(control.Color()));
-        if (property == "ActivePage") {
-            if (auto *pages = dynamic_cast<toolkit::TPageControl *>(&control))
-                return pages->ActivePage() ? pages->ActivePage()->Name() : "none";
-        }
-        if (property == "Focus" && &control == &form_)
-            return support::focusedControl(form_);
-        return std::nullopt;
+        return std::ranges::any_of(support::windowValues, [&](const support::WindowValue &value) {
+            return value.name.substr(0, value.name.find('.')) == name;
+        });
     }
 
     const Scenario &scenario_;

@@ -81,17 +81,6 @@ std::string unquote(const std::string &word)
     return text;
 }
 
-std::string quote(const std::string &text)
-{
-    std::string word = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            word += '\\';
-        word += c;
-    }
-    return word + '"';
-}
-
 Scenario parse(const std::string &text)
 {
     Scenario scenario;

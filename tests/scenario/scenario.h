@@ -35,9 +35,8 @@ Scenario parse(const std::string &text);
 // A "#" outside quotes starts a comment.
 std::vector<std::string> splitWords(const std::string &line, std::string *error);
 
-// A quoted text's content, or the word itself when it is not quoted.
+// A quoted text's content, or the word itself when it is not quoted (the reverse of
+// `support::quoted`).
 std::string unquote(const std::string &word);
-// The quoted form of a text, escaping quotes and backslashes.
-std::string quote(const std::string &text);
 
 } // namespace scenario

@@ -1,6 +1,6 @@
 #include "tree_dump.h"
 
-#include "toolkit/form.h"
+#include "properties.h"
 
 #include <QWidget>
 #include <sstream>
@@ -15,22 +15,23 @@ std::string fontText(const toolkit::TFont &font)
 
 std::string controlLine(const toolkit::TControl &control)
 {
+    using support::controlProperty;
+    const auto value = [&](const support::ControlProperty &property) {
+        return support::written(property.read(control));
+    };
     std::ostringstream line;
     line << control.Name() << ' ' << control.ClassName() << " in "
          << (control.Parent() ? control.Parent()->Name() : std::string("desktop")) << " at "
-         << control.Left() << ',' << control.Top() << " size " << control.Width() << 'x'
-         << control.Height();
-    if (control.HasColor()) {
-        line << "; Color " << toolkit::nameOf(control.Color())
-             << (control.storesColor() ? "" : " (parent's)");
-    }
+         << value(controlProperty("Left")) << ',' << value(controlProperty("Top")) << " size "
+         << value(controlProperty("Width")) << 'x' << value(controlProperty("Height"));
+    if (constexpr auto &color = controlProperty("Color"); color.has(control))
+        line << "; Color " << value(color) << (control.storesColor() ? "" : " (parent's)");
     if (control.HasText()) {
         line << "; Font " << fontText(control.Font()) << (control.storesFont() ? "" : " (parent's)")
-             << "; Caption \"" << control.Caption().toStdString() << '"';
+             << "; Caption " << value(controlProperty("Caption"));
     }
     line << "; Cursor " << toolkit::nameOf(control.Cursor()) << "; Visible "
-         << (control.Visible() ? "true" : "false") << "; Enabled "
-         << (control.Enabled() ? "true" : "false");
+         << value(controlProperty("Visible")) << "; Enabled " << value(controlProperty("Enabled"));
     if (const std::string other = control.otherProperties(); !other.empty())
         line << "; " << other;
     return line.str();
@@ -46,8 +47,10 @@ std::string dumpTree(toolkit::TForm &form)
     for (const toolkit::TControl *control : form.controls())
         dump << controlLine(*control) << '\n';
     for (const auto &timer : form.timers()) {
-        dump << timer->Name() << " TTimer Interval " << timer->Interval() << " Enabled "
-             << (timer->Enabled() ? "true" : "false") << '\n';
+        dump << timer->Name() << " TTimer";
+        for (const support::TimerProperty &property : support::timerProperties)
+            dump << ' ' << property.name << ' ' << support::written(property.read(*timer));
+        dump << '\n';
     }
 
     dump << "tab order:";

@@ -5,14 +5,15 @@
 
 namespace support {
 
-toolkit::TimerService::TimerId VirtualTimerService::start(std::string_view, int intervalMs,
+toolkit::TimerService::TimerId VirtualTimerService::start(std::string_view name, int intervalMs,
                                                           int order, std::function<void()> tick)
 {
     // A zero interval would tick forever without time passing.
     if (refusing_ || halted_ || intervalMs <= 0)
         return 0;
     const TimerId id = nextId_++;
-    timers_.push_back({id, intervalMs, order, now_ + intervalMs, std::move(tick)});
+    timers_.push_back(
+        {id, std::string(name), intervalMs, order, now_ + intervalMs, std::move(tick)});
     return id;
 }
 
@@ -40,12 +41,12 @@ void VirtualTimerService::runDue(std::int64_t limit)
         next->due += next->interval; // periodic: the next period counts from this due time
         // The tick may stop its own timer, which would destroy the function while it runs.
         const std::function<void()> tick = next->tick;
-        const int order = next->order;
+        const std::string name = next->name;
         if (observer_.before)
-            observer_.before(order);
+            observer_.before(name);
         tick();
         if (observer_.after)
-            observer_.after(order);
+            observer_.after(name);
     }
 }
 

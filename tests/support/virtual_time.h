@@ -4,6 +4,7 @@
 #include "toolkit/timer_service.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace support {
@@ -28,10 +29,10 @@ public:
     // No timer ticks any more, as after the program ended.
     void halt();
 
-    // Called around every tick with the ticking timer's order, for tests that watch each one.
+    // Called around every tick with the ticking timer's name, for tests that watch each one.
     struct TickObserver {
-        std::function<void(int order)> before;
-        std::function<void(int order)> after;
+        std::function<void(const std::string &name)> before;
+        std::function<void(const std::string &name)> after;
     };
     void observeTicks(TickObserver observer) { observer_ = std::move(observer); }
     std::size_t runningTimers() const { return timers_.size(); }
@@ -39,6 +40,7 @@ public:
 private:
     struct Timer {
         TimerId id;
+        std::string name;
         int interval;
         int order;
         std::int64_t due;

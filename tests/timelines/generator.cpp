@@ -1,5 +1,7 @@
 #include "generator.h"
 
+#include "toolkit/layout.h" // every class of control
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,13 +13,10 @@ namespace timelines {
 
 namespace {
 
-// The intervals of the program's timers, and the gap from a two-digit Start to its second spin:
-// anchoring actions at multiples of these from a Start click or from 0 lands them on ticks.
-constexpr std::array<std::int64_t, 6> intervals {100, 150, 200, 1000, 2000, 3000};
+// The gap from a two-digit Start to its second spin: anchoring actions at multiples of the
+// timers' intervals from a Start click, from 0, or from this gap after a Start lands them on ticks.
 constexpr std::int64_t secondSpinGap = 5500;
 
-constexpr std::array<std::string_view, 3> startPanels {"Panel4", "Panel7", "Panel9"};
-constexpr std::array<std::string_view, 3> tabs {"TabSheet1", "TabSheet2", "TabSheet3"};
 // Keys that change the page or move the focus; none of them closes the window by itself.
 constexpr std::array<std::string_view, 6> pageAndFocusKeys {"Ctrl+Tab",  "Ctrl+Shift+Tab", "Tab",
                                                             "Shift+Tab", "Left",           "Right"};
@@ -39,7 +38,7 @@ private:
 
 class Builder {
 public:
-    explicit Builder(std::uint64_t seed) : dice_(seed) { }
+    Builder(std::uint64_t seed, const WindowFacts &window) : dice_(seed), window_(window) { }
 
     scenario::Scenario build()
     {
@@ -49,11 +48,11 @@ public:
         for (std::int64_t n = dice_.below(9); n > 0; --n) {
             const std::int64_t time = moment(length);
             starts_.push_back(time);
-            add(time, "click", std::string(dice_.pick(startPanels)));
+            add(time, "click", dice_.pick(window_.startPanels));
         }
         for (std::int64_t n = dice_.below(16); n > 0; --n) {
             if (dice_.chance(40))
-                add(moment(length), "click", std::string(dice_.pick(tabs)));
+                add(moment(length), "click", dice_.pick(window_.tabs));
             else
                 add(moment(length), "key", std::string(dice_.pick(pageAndFocusKeys)));
         }
@@ -102,7 +101,7 @@ private:
             return dice_.below(length);
         const std::int64_t anchor = starts_.empty() || dice_.chance(30) ? 0 : dice_.pick(starts_);
         const std::int64_t gap = dice_.chance(20) ? secondSpinGap : 0;
-        const std::int64_t interval = dice_.pick(intervals);
+        const std::int64_t interval = dice_.pick(window_.intervals);
         const std::int64_t ticksLeft = (length - 1 - anchor - gap) / interval;
         if (ticksLeft < 1)
             return dice_.below(length);
@@ -134,15 +133,33 @@ private:
     }
 
     Dice dice_;
+    const WindowFacts &window_;
     scenario::Scenario timeline_;
     std::vector<std::int64_t> starts_;
 };
 
 } // namespace
 
-scenario::Scenario randomTimeline(std::uint64_t seed)
+WindowFacts factsOf(const toolkit::TForm &form)
 {
-    return Builder(seed).build();
+    WindowFacts facts;
+    for (const toolkit::TControl *control : form.controls()) {
+        if (control->OnClick)
+            facts.startPanels.push_back(control->Name());
+        if (dynamic_cast<const toolkit::TTabSheet *>(control))
+            facts.tabs.push_back(control->Name());
+    }
+    for (const auto &timer : form.timers())
+        facts.intervals.push_back(timer->Interval());
+    std::ranges::sort(facts.intervals);
+    const auto repeated = std::ranges::unique(facts.intervals);
+    facts.intervals.erase(repeated.begin(), repeated.end());
+    return facts;
+}
+
+scenario::Scenario randomTimeline(std::uint64_t seed, const WindowFacts &window)
+{
+    return Builder(seed, window).build();
 }
 
 std::string scenarioText(const scenario::Scenario &timeline, std::uint64_t seed)

@@ -7,6 +7,7 @@
 
 #include "generator.h"
 #include "player.h"
+#include "tests/support/test_window.h"
 #include "tests/support/user_input.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -38,9 +40,9 @@ std::string firstDifference(const std::string &a, const std::string &b)
 }
 
 // Plays one seed's timeline twice; prints its problems. Returns whether it passed.
-bool check(std::uint64_t seed)
+bool check(std::uint64_t seed, const timelines::WindowFacts &window)
 {
-    const scenario::Scenario timeline = timelines::randomTimeline(seed);
+    const scenario::Scenario timeline = timelines::randomTimeline(seed, window);
     const timelines::Outcome first = timelines::play(timeline);
     const timelines::Outcome second = timelines::play(timeline);
     std::vector<std::string> problems = first.violations;
@@ -56,15 +58,15 @@ bool check(std::uint64_t seed)
     return false;
 }
 
-int replay(std::uint64_t seed)
+int replay(std::uint64_t seed, const timelines::WindowFacts &window)
 {
-    const scenario::Scenario timeline = timelines::randomTimeline(seed);
+    const scenario::Scenario timeline = timelines::randomTimeline(seed, window);
     std::cout << timelines::scenarioText(timeline, seed) << "\n# trace\n";
     const timelines::Outcome outcome = timelines::play(timeline);
     std::cout << outcome.trace;
     for (const std::string &violation : outcome.violations)
         std::cout << "VIOLATION " << violation << '\n';
-    return check(seed) ? 0 : 1;
+    return check(seed, window) ? 0 : 1;
 }
 
 int summary(std::uint64_t played, std::uint64_t failed)
@@ -74,15 +76,15 @@ int summary(std::uint64_t played, std::uint64_t failed)
     return failed == 0 ? 0 : 1;
 }
 
-int runSeeds(std::uint64_t first, std::uint64_t count)
+int runSeeds(std::uint64_t first, std::uint64_t count, const timelines::WindowFacts &window)
 {
     std::uint64_t failed = 0;
     for (std::uint64_t seed = first; seed < first + count; ++seed)
-        failed += check(seed) ? 0 : 1;
+        failed += check(seed, window) ? 0 : 1;
     return summary(count, failed);
 }
 
-int runFor(double hours)
+int runFor(double hours, const timelines::WindowFacts &window)
 {
     const auto deadline = Clock::now()
         + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(hours * 3600));
@@ -91,7 +93,7 @@ int runFor(double hours)
     std::uint64_t played = 0, failed = 0;
     auto report = Clock::now() + std::chrono::minutes(1);
     for (std::uint64_t seed = first; Clock::now() < deadline; ++seed, ++played) {
-        failed += check(seed) ? 0 : 1;
+        failed += check(seed, window) ? 0 : 1;
         if (Clock::now() >= report) {
             std::cout << "... " << played + 1 << " timelines, " << failed << " failed" << std::endl;
             report += std::chrono::minutes(1);
@@ -114,14 +116,19 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // What the timelines may do, learned from a window built for the purpose.
+    const timelines::WindowFacts window = timelines::factsOf(support::TestWindow().form);
     try {
         if (argc == 3 && std::string(argv[1]) == "--hours")
-            return runFor(std::stod(argv[2]));
+            return runFor(std::stod(argv[2]), window);
         if (argc == 3 && std::string(argv[1]) == "--replay")
-            return replay(std::stoull(argv[2]));
+            return replay(std::stoull(argv[2]), window);
         if (argc == 3)
-            return runSeeds(std::stoull(argv[1]), std::stoull(argv[2]));
+            return runSeeds(std::stoull(argv[1]), std::stoull(argv[2]), window);
     } catch (const std::logic_error &) { // a number that is not one
+    } catch (const std::runtime_error &error) { // a window the watcher cannot watch
+        std::cerr << "porumika-timelines: " << error.what() << '\n';
+        return 2;
     }
     return usage();
 }

@@ -46,8 +46,8 @@ Outcome play(const scenario::Scenario &timeline)
     support::showWithoutFocus(*form, otherProgram);
 
     Watcher watcher(*form, timers, errorBox);
-    timers.observeTicks({[&](int timer) { watcher.beforeTick(timer); },
-                         [&](int timer) { watcher.afterTick(timer); }});
+    timers.observeTicks({[&](const std::string &timer) { watcher.beforeTick(timer); },
+                         [&](const std::string &timer) { watcher.afterTick(timer); }});
     bool closed = false;
     QObject::connect(form.get(), &toolkit::TForm::closed, form.get(), [&] { closed = true; });
 

@@ -6,10 +6,10 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
 
 namespace timelines {
-
-namespace {
 
 // What a handler may do to DrawCounter.
 struct CounterRule {
@@ -21,28 +21,34 @@ struct CounterRule {
     bool refusalSkipsReset = false;
 };
 
+// What a timer's handler may do: to DrawCounter, and to which marker.
+struct TickRule {
+    std::string_view timer;
+    CounterRule counter;
+    std::string_view moves {}; // the marker it may move, if any
+};
+
+namespace {
+
 using enum CounterRule::Kind;
 
-// The start-up handler and every Start handler set the counter to 0 as their first step.
+// The start-up handler and every click handler (the Start panels') set the counter to 0 as their
+// first step.
 constexpr CounterRule startRule {Resets};
 
-// The tick handlers of Timer1 to Timer10.
-constexpr std::array<CounterRule, 10> tickRules {{
-    {Counts, 30}, // first spin: 0 again on the count of 30
-    {Resets, 0, true}, // pause: 0 after starting the second spin
-    {Counts}, // second spin: stays at 30 when it finishes
-    {Keeps}, // idle bob
-    {Keeps}, // idle slide
-    {Counts, 4, true}, // three-digit reveal: 0 again on 4, after restarting the blink
-    {Keeps}, // three-digit marker slide
-    {Keeps}, // three-digit blink
-    {Counts, 5, true}, // four-digit reveal: 0 again on 5, after restarting the blink
-    {Keeps}, // four-digit blink
-}};
-
-// The handlers that may move each marker, by timer number (the start-up handler moves both).
-constexpr std::array<int, 4> twoDigitMarkerTimers {1, 3, 4, 5};
-constexpr std::array<int, 2> threeDigitMarkerTimers {6, 7};
+constexpr auto tickRules = std::to_array<TickRule>({
+    {"Timer1", {Counts, 30}, "Image1"}, // first spin: 0 again on the count of 30
+    {"Timer2", {Resets, 0, true}}, // pause: 0 after starting the second spin
+    {"Timer3", {Counts}, "Image1"}, // second spin: stays at 30 when it finishes
+    {"Timer4", {Keeps}, "Image1"}, // idle bob
+    {"Timer5", {Keeps}, "Image1"}, // idle slide
+    {"Timer6", {Counts, 4, true}, "Image2"}, // three-digit reveal: 0 again on 4, after
+                                             // restarting the blink
+    {"Timer7", {Keeps}, "Image2"}, // three-digit marker slide
+    {"Timer8", {Keeps}}, // three-digit blink
+    {"Timer9", {Counts, 5, true}}, // four-digit reveal: 0 again on 5, after restarting the blink
+    {"Timer10", {Keeps}}, // four-digit blink
+});
 
 // Whether `value` lies on the walk from `start` in steps of `step` that leaves the walk on
 // reaching `turn` (where the idle animations jump back).
@@ -78,28 +84,48 @@ bool isComment(const QString &caption)
     });
 }
 
-std::string text(bool value)
-{
-    return value ? "true" : "false";
-}
-
 } // namespace
 
-Watcher::Watcher(TForm1 &form, support::VirtualTimerService &timers,
+Watcher::Watcher(TForm1 &form, support::VirtualTimerService &virtualTime,
                  const support::RecordingErrorBox &errorBox)
     : form_(&form),
-      timers_(timers),
+      virtualTime_(virtualTime),
       errorBox_(errorBox)
 {
-    controls_.push_back(&form);
-    for (toolkit::TControl *control : form.controls())
-        controls_.push_back(control);
+    std::vector<toolkit::TControl *> controls {&form};
+    std::ranges::copy(form.controls(), std::back_inserter(controls));
+    for (const toolkit::TControl *control : controls) {
+        if (const auto *box = dynamic_cast<const toolkit::TStaticText *>(control))
+            staticTexts_.push_back(box);
+        for (const support::ControlProperty &property : support::controlProperties) {
+            if (property.has(*control))
+                watched_.push_back({control->Name() + '.' + std::string(property.name),
+                                    [control, &property] { return property.read(*control); }});
+        }
+    }
+    for (const auto &timer : form.timers()) {
+        const auto rule = std::ranges::find(tickRules, timer->Name(), &TickRule::timer);
+        if (rule == tickRules.end())
+            throw std::runtime_error(
+                "the watcher has no rule for " + timer->Name()
+                + ": what does its handler do to DrawCounter and the markers?");
+        timers_.push_back({timer.get(), &*rule});
+        for (const support::TimerProperty &property : support::timerProperties) {
+            watched_.push_back(
+                {timer->Name() + '.' + std::string(property.name),
+                 [timer = timer.get(), &property] { return property.read(*timer); }});
+        }
+    }
+    for (const support::WindowValue &value : support::windowValues) {
+        watched_.push_back(
+            {std::string(value.name), [this, &value] { return value.read(*form_, errorBox_); }});
+    }
+
     last_ = read();
-    laidOut_ = {QPoint(form.Image1->Left(), form.Image1->Top()),
-                QPoint(form.Image2->Left(), form.Image2->Top())};
-    for (std::size_t i = 0; i < due_.size(); ++i) {
-        if (last_.timerEnabled[i])
-            due_[i] = timers.now() + form.timers()[i]->Interval();
+    laidOut_ = last_.markers;
+    for (WatchedTimer &timer : timers_) {
+        if (timer.timer->Enabled())
+            timer.due = virtualTime.now() + timer.timer->Interval();
     }
     form.installEventFilter(this);
 }
@@ -115,51 +141,61 @@ bool Watcher::eventFilter(QObject *, QEvent *event)
 Watcher::State Watcher::read() const
 {
     State state;
-    for (const toolkit::TControl *control : controls_) {
-        state.controls.push_back(
-            {control->Left(), control->Top(), control->Width(), control->Height(),
-             control->Visible(), control->Enabled(), control->Caption(),
-             control->HasColor() ? std::optional(control->Color()) : std::nullopt});
-    }
-    for (std::size_t i = 0; i < state.timerEnabled.size(); ++i)
-        state.timerEnabled[i] = form_->timers()[i]->Enabled();
+    state.values.reserve(watched_.size());
+    for (const Watched &watched : watched_)
+        state.values.push_back(watched.read());
+    for (const WatchedTimer &timer : timers_)
+        state.timerEnabled.push_back(timer.timer->Enabled());
     state.counter = form_->DrawCounter;
-    state.seed = form_->RandomSource.seed();
     state.errors = errorBox_.count;
     state.errorText = errorBox_.lastText;
-    state.activePage = form_->PageControl1->ActivePage()->Name();
-    state.focus = support::focusedControl(*form_);
+    state.markers = {QPoint(form_->Image1->Left(), form_->Image1->Top()),
+                     QPoint(form_->Image2->Left(), form_->Image2->Top())};
     return state;
+}
+
+Watcher::WatchedTimer *Watcher::timerNamed(const std::string &name)
+{
+    const auto found = std::ranges::find_if(
+        timers_, [&](const WatchedTimer &timer) { return timer.timer->Name() == name; });
+    return found == timers_.end() ? nullptr : &*found;
 }
 
 void Watcher::begin(std::string event)
 {
-    event_ = std::to_string(timers_.now()) + ' ' + std::move(event);
+    event_ = std::to_string(virtualTime_.now()) + ' ' + std::move(event);
     trace_ += event_ + '\n';
     activatedNow_ = false;
 }
 
-void Watcher::beforeTick(int timerNumber)
+void Watcher::beforeTick(const std::string &name)
 {
-    begin("Timer" + std::to_string(timerNumber));
+    begin(name);
     if (ended_) {
         violation("a timer ticked after the window closed");
         return;
     }
-    const std::size_t i = timerNumber - 1;
+    WatchedTimer *timer = timerNamed(name);
+    if (!timer) {
+        violation("the window has no such timer");
+        return;
+    }
+    const std::size_t i = timer - timers_.data();
     if (!last_.timerEnabled[i])
         violation("it ticked while disabled");
-    else if (due_[i] != timers_.now())
-        violation("it ticked at " + std::to_string(timers_.now()) + " ms instead of "
-                  + std::to_string(due_[i]));
-    due_[i] = timers_.now() + form_->timers()[i]->Interval();
-    checkTimers(last_, timers_.now());
+    else if (timer->due != virtualTime_.now())
+        violation("it ticked at " + std::to_string(virtualTime_.now()) + " ms instead of "
+                  + std::to_string(timer->due));
+    timer->due = virtualTime_.now() + timer->timer->Interval();
+    checkTimers(last_, virtualTime_.now());
 }
 
-void Watcher::afterTick(int timerNumber)
+void Watcher::afterTick(const std::string &name)
 {
-    if (!ended_)
-        end(Handler::Timer, timerNumber);
+    if (ended_)
+        return;
+    if (const WatchedTimer *timer = timerNamed(name))
+        end(Handler::Timer, timer);
 }
 
 void Watcher::beforeAction(const std::string &action, const std::vector<std::string> &args)
@@ -170,15 +206,13 @@ void Watcher::beforeAction(const std::string &action, const std::vector<std::str
     begin(event);
     if (ended_)
         return;
-    checkTimers(last_, timers_.now());
+    checkTimers(last_, virtualTime_.now());
     if (action == "refuse-timers")
         refusing_ = args.at(0) == "on";
-    startPanelEnabled_ = false;
+    clickRunsHandler_ = false;
     if (action == "click") {
-        for (const toolkit::TPanel *start : {form_->Panel4, form_->Panel7, form_->Panel9}) {
-            if (start->Name() == args.at(0))
-                startPanelEnabled_ = start->Enabled();
-        }
+        const toolkit::TControl *control = form_->controlNamed(args.at(0));
+        clickRunsHandler_ = control && control->OnClick && control->Enabled();
     }
 }
 
@@ -186,99 +220,58 @@ void Watcher::afterAction(const std::string &action, const std::vector<std::stri
 {
     if (ended_)
         return;
-    const bool start = action == "click" && startPanelEnabled_;
-    end(start ? Handler::Start : Handler::None, 0);
+    const bool clicked = action == "click" && clickRunsHandler_;
+    end(clicked ? Handler::Click : Handler::None, nullptr);
 }
 
-void Watcher::end(Handler handler, int timerNumber)
+void Watcher::end(Handler handler, const WatchedTimer *ticked)
 {
     if (activatedNow_)
         handler = Handler::FormActivate; // it comes before anything else of the same event
-    const State now = read();
+    State now = read();
     traceChanges(now);
-    check(handler, timerNumber, now);
+    check(handler, ticked, now);
     // A timer enabled by this step owes its first tick one interval from now.
-    for (std::size_t i = 0; i < due_.size(); ++i) {
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
         if (now.timerEnabled[i] && !last_.timerEnabled[i])
-            due_[i] = timers_.now() + form_->timers()[i]->Interval();
+            timers_[i].due = virtualTime_.now() + timers_[i].timer->Interval();
     }
-    last_ = now;
+    last_ = std::move(now);
 }
 
 void Watcher::traceChanges(const State &now)
 {
-    const auto line = [&](const std::string &name, const std::string &value) {
-        trace_ += "  " + name + ' ' + value + '\n';
-    };
-    for (std::size_t i = 0; i < now.controls.size(); ++i) {
-        const ControlState &was = last_.controls[i];
-        const ControlState &is = now.controls[i];
-        if (was == is)
-            continue;
-        const std::string &name = controls_[i]->Name();
-        if (was.left != is.left)
-            line(name + ".Left", std::to_string(is.left));
-        if (was.top != is.top)
-            line(name + ".Top", std::to_string(is.top));
-        if (was.width != is.width)
-            line(name + ".Width", std::to_string(is.width));
-        if (was.height != is.height)
-            line(name + ".Height", std::to_string(is.height));
-        if (was.visible != is.visible)
-            line(name + ".Visible", text(is.visible));
-        if (was.enabled != is.enabled)
-            line(name + ".Enabled", text(is.enabled));
-        if (was.caption != is.caption)
-            line(name + ".Caption", '"' + is.caption.toStdString() + '"');
-        if (was.color != is.color)
-            line(name + ".Color", std::string(toolkit::nameOf(*is.color)));
+    for (std::size_t i = 0; i < watched_.size(); ++i) {
+        if (now.values[i] != last_.values[i])
+            trace_ += "  " + watched_[i].name + ' ' + support::written(now.values[i]) + '\n';
     }
-    for (std::size_t i = 0; i < now.timerEnabled.size(); ++i) {
-        if (now.timerEnabled[i] != last_.timerEnabled[i])
-            line(form_->timers()[i]->Name() + ".Enabled", text(now.timerEnabled[i]));
-    }
-    if (now.counter != last_.counter)
-        line("DrawCounter", std::to_string(now.counter));
-    if (now.seed != last_.seed)
-        line("Seed", std::to_string(now.seed));
-    if (now.errors != last_.errors)
-        line("ErrorBox.Count", std::to_string(now.errors));
-    if (now.errorText != last_.errorText)
-        line("ErrorBox.Text", '"' + now.errorText.toStdString() + '"');
-    if (now.activePage != last_.activePage)
-        line("PageControl1.ActivePage", now.activePage);
-    if (now.focus != last_.focus)
-        line("Form1.Focus", now.focus);
 }
 
-void Watcher::check(Handler handler, int timerNumber, const State &now)
+void Watcher::check(Handler handler, const WatchedTimer *ticked, const State &now)
 {
-    for (const toolkit::TStaticText *box :
-         {form_->StaticText1, form_->StaticText2, form_->StaticText33, form_->StaticText34,
-          form_->StaticText35, form_->StaticText36, form_->StaticText37, form_->StaticText38,
-          form_->StaticText39}) {
+    for (const toolkit::TStaticText *box : staticTexts_) {
         if (!box->Caption().isEmpty() && !isDigit(box->Caption()))
-            violation(box->Name() + " shows \"" + box->Caption().toStdString() + '"');
+            violation(box->Name() + " shows " + support::quoted(box->Caption().toStdString()));
     }
     if (form_->Label5->Visible() && !isComment(form_->Label5->Caption()))
-        violation("Label5 shows \"" + form_->Label5->Caption().toStdString() + '"');
+        violation("Label5 shows " + support::quoted(form_->Label5->Caption().toStdString()));
     if (now.errors != last_.errors) {
         if (!refusing_)
             violation("an error box while timers were granted");
         if (now.errorText != QStringLiteral("ﾀｲﾏｰを取得できません."))
-            violation("an error box saying \"" + now.errorText.toStdString() + '"');
+            violation("an error box saying " + support::quoted(now.errorText.toStdString()));
     }
-    checkCounter(handler, timerNumber, now);
-    checkMarkers(handler, timerNumber);
+    checkCounter(handler, ticked, now);
+    checkMarkers(handler, ticked, now);
 }
 
-void Watcher::checkCounter(Handler handler, int timerNumber, const State &now)
+void Watcher::checkCounter(Handler handler, const WatchedTimer *ticked, const State &now)
 {
     CounterRule rule;
-    if (handler == Handler::FormActivate || handler == Handler::Start)
+    if (handler == Handler::FormActivate || handler == Handler::Click)
         rule = startRule;
     else if (handler == Handler::Timer)
-        rule = tickRules[timerNumber - 1];
+        rule = ticked->rule->counter;
     const bool refused = now.errors != last_.errors;
     const draw::DrawCount before = last_.counter;
     // The count wraps around as a 32-bit counter does.
@@ -304,23 +297,16 @@ void Watcher::checkCounter(Handler handler, int timerNumber, const State &now)
                   + std::to_string(now.counter));
 }
 
-void Watcher::checkMarkers(Handler handler, int timerNumber)
+void Watcher::checkMarkers(Handler handler, const WatchedTimer *ticked, const State &now)
 {
-    const auto moves = [&](const auto &timers) {
+    const auto moves = [&](std::string_view marker) {
         return handler == Handler::FormActivate
-            || (handler == Handler::Timer
-                && std::ranges::find(timers, timerNumber) != timers.end());
+            || (handler == Handler::Timer && ticked->rule->moves == marker);
     };
-    const auto index = [&](const toolkit::TControl *control) {
-        return std::ranges::find(controls_, control) - controls_.begin();
-    };
-    const ControlState &was1 = last_.controls[index(form_->Image1)];
-    const ControlState &was2 = last_.controls[index(form_->Image2)];
-    const QPoint at1(form_->Image1->Left(), form_->Image1->Top());
-    const QPoint at2(form_->Image2->Left(), form_->Image2->Top());
-    if (!moves(twoDigitMarkerTimers) && at1 != QPoint(was1.left, was1.top))
+    const QPoint at1 = now.markers[0], at2 = now.markers[1];
+    if (!moves("Image1") && at1 != last_.markers[0])
         violation("Image1 moved");
-    if (!moves(threeDigitMarkerTimers) && at2 != QPoint(was2.left, was2.top))
+    if (!moves("Image2") && at2 != last_.markers[1])
         violation("Image2 moved");
 
     // The two-digit marker bobs down from its row or from where the layout put it; the
@@ -336,10 +322,10 @@ void Watcher::checkMarkers(Handler handler, int timerNumber)
 
 void Watcher::checkTimers(const State &state, std::int64_t from)
 {
-    for (std::size_t i = 0; i < due_.size(); ++i) {
-        if (state.timerEnabled[i] && due_[i] < from)
-            violation(form_->timers()[i]->Name() + " missed its tick at " + std::to_string(due_[i])
-                      + " ms");
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (state.timerEnabled[i] && timers_[i].due < from)
+            violation(timers_[i].timer->Name() + " missed its tick at "
+                      + std::to_string(timers_[i].due) + " ms");
     }
 }
 
@@ -347,8 +333,8 @@ void Watcher::programEnded()
 {
     ended_ = true;
     form_ = nullptr;
-    if (timers_.runningTimers() != 0)
-        violation(std::to_string(timers_.runningTimers())
+    if (virtualTime_.runningTimers() != 0)
+        violation(std::to_string(virtualTime_.runningTimers())
                   + " system timers still run after the window was destroyed");
 }
 

@@ -1,32 +1,37 @@
 #pragma once
 
 #include "pages/tform1.h"
+#include "tests/support/properties.h"
 #include "tests/support/recording_error_box.h"
 #include "tests/support/virtual_time.h"
 
 #include <QObject>
 #include <array>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace timelines {
 
+struct TickRule;
+
 // Watches one run of the window on virtual time: after every tick and every action it records
 // what changed (the trace) and checks what must hold at every step:
-// - a result box shows nothing or one digit; a shown comment is one of the ten;
+// - a static text shows nothing or one digit; a shown comment is one of the ten;
 // - a marker stands only where a handler can put it, and only its own page's handlers move it;
 // - DrawCounter changes only as the handler that ran may change it;
 // - a timer ticks only while enabled, one interval after it was enabled and every interval
 //   after that, never late; after the window has closed nothing ticks;
 // - an error box comes only from a refused timer.
+// It watches every control and every timer of the window; a timer for which it has no rule of
+// what its handler does is refused at once (std::runtime_error), never left unwatched.
 class Watcher final : public QObject {
 public:
-    Watcher(TForm1 &form, support::VirtualTimerService &timers,
+    Watcher(TForm1 &form, support::VirtualTimerService &virtualTime,
             const support::RecordingErrorBox &errorBox);
 
-    void beforeTick(int timerNumber);
-    void afterTick(int timerNumber);
+    void beforeTick(const std::string &timer);
+    void afterTick(const std::string &timer);
     // Actions the timeline takes; `refuse-timers` lines tell when an error box is to be expected.
     void beforeAction(const std::string &action, const std::vector<std::string> &args);
     void afterAction(const std::string &action, const std::vector<std::string> &args);
@@ -42,46 +47,51 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Every property of one control.
-    struct ControlState {
-        int left = 0, top = 0, width = 0, height = 0;
-        bool visible = false, enabled = false;
-        QString caption;
-        std::optional<toolkit::TColor> color;
-        bool operator==(const ControlState &) const = default;
+    // A value that the trace follows, under its written name.
+    struct Watched {
+        std::string name;
+        std::function<support::Value()> read;
+    };
+    // One of the window's timers with the rule of its handler and the next tick it is owed.
+    struct WatchedTimer {
+        toolkit::TTimer *timer;
+        const TickRule *rule;
+        std::int64_t due = 0;
     };
     struct State {
-        std::vector<ControlState> controls; // the window, then its controls in creation order
-        std::array<bool, 10> timerEnabled {};
+        std::vector<support::Value> values; // in the order of watched_
+        std::vector<bool> timerEnabled; // in the order of timers_
         draw::DrawCount counter = 0;
-        std::uint32_t seed = 0;
         int errors = 0;
         QString errorText;
-        std::string activePage;
-        std::string focus;
+        std::array<QPoint, 2> markers; // Image1's and Image2's places
     };
-    enum class Handler { None, FormActivate, Start, Timer };
+    enum class Handler { None, FormActivate, Click, Timer };
 
     State read() const;
     void begin(std::string event);
-    void end(Handler handler, int timerNumber);
+    void end(Handler handler, const WatchedTimer *ticked);
     void traceChanges(const State &now);
-    void check(Handler handler, int timerNumber, const State &now);
-    void checkCounter(Handler handler, int timerNumber, const State &now);
-    void checkMarkers(Handler handler, int timerNumber);
+    void check(Handler handler, const WatchedTimer *ticked, const State &now);
+    void checkCounter(Handler handler, const WatchedTimer *ticked, const State &now);
+    void checkMarkers(Handler handler, const WatchedTimer *ticked, const State &now);
     // Every enabled timer's owed tick lies at or after `from`.
     void checkTimers(const State &state, std::int64_t from);
     void violation(const std::string &what);
+    WatchedTimer *timerNamed(const std::string &name);
 
     TForm1 *form_;
-    support::VirtualTimerService &timers_;
+    support::VirtualTimerService &virtualTime_;
     const support::RecordingErrorBox &errorBox_;
-    std::vector<toolkit::TControl *> controls_;
+    std::vector<Watched> watched_;
+    std::vector<WatchedTimer> timers_;
+    // The result and ruler boxes, each showing one digit or nothing.
+    std::vector<const toolkit::TStaticText *> staticTexts_;
     State last_;
     std::array<QPoint, 2> laidOut_; // where the layout put the two markers
-    std::array<std::int64_t, 10> due_ {}; // the next tick owed to each enabled timer
     std::string event_;
-    bool startPanelEnabled_ = false; // before a click: whether it lands on an enabled Start panel
+    bool clickRunsHandler_ = false; // before a click: whether it lands on an enabled control
+                                    // with a click handler (a Start panel)
     bool activated_ = false;
     bool activatedNow_ = false;
     bool refusing_ = false;
