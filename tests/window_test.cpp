@@ -2,7 +2,6 @@
 // start-up handler runs on the first activation only, its pictures are there, and it scrolls
 // instead of moving controls.
 
-#include "app/window_rows.h"
 #include "draw/digit_table.h"
 #include "pages/marker.h"
 #include "pages/pages.h"
@@ -38,12 +37,6 @@ const std::vector<std::string> membersInOrder {
     "Label5",       "Image7",       "Image8",       "Label6",       "Label7",       "Timer6",
     "Timer7",       "Timer8",       "Panel9",       "Timer9",       "Timer10",
 };
-
-std::vector<std::span<const ControlRow>> allControlRows()
-{
-    return {app::windowRows(), pages::twoDigitPageRows(), pages::threeDigitPageRows(),
-            pages::fourDigitPageRows()};
-}
 
 // Where a member lies inside the window object; members lie in declaration order.
 template<class Member> std::ptrdiff_t offsetOf(TForm1 &form, Member TForm1::*member)
@@ -113,7 +106,7 @@ private slots:
         TForm1 &form = window.form;
         std::vector<std::pair<std::ptrdiff_t, std::string>> members;
         std::set<std::string> built {"Form1"};
-        for (std::span<const ControlRow> rows : allControlRows()) {
+        for (std::span<const ControlRow> rows : pages::windowControlRows()) {
             for (const ControlRow &row : rows) {
                 const std::string name(row.common.name);
                 QVERIFY2(built.contains(std::string(row.common.parent)), name.c_str());
@@ -127,15 +120,28 @@ private slots:
                     row.control);
             }
         }
-        for (const TimerRow &row : app::timerRows()) {
-            QCOMPARE((form.*row.timer)->Name(), std::string(row.name));
-            members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
+        for (std::span<const TimerRow> rows : pages::windowTimerRows()) {
+            for (const TimerRow &row : rows) {
+                QCOMPARE((form.*row.timer)->Name(), std::string(row.name));
+                members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
+            }
         }
         std::sort(members.begin(), members.end());
         std::vector<std::string> names;
         for (const auto &member : members)
             names.push_back(member.second);
         QCOMPARE(names, membersInOrder);
+    }
+
+    // Timers are numbered in creation order, page after page, so that the tie order of equal
+    // due times and intervals (creation order) is the order of their numbers.
+    void timersAreNumberedInCreationOrder()
+    {
+        TestWindow window;
+        const auto &timers = window.form.timers();
+        QVERIFY(!timers.empty());
+        for (std::size_t i = 0; i < timers.size(); ++i)
+            QCOMPARE(timers[i]->Name(), "Timer" + std::to_string(i + 1));
     }
 
     // Each ruler box shows its digit at that digit's marker column, so that a marker put there
