@@ -1,10 +1,12 @@
 // The toolkit's promises to the program: setters that change nothing do nothing, timers keep
 // their rules on virtual time, windowed controls lie above graphic ones, a disabled panel looks
 // the same, a failing handler is reported and skipped, not fatal, bitmaps keep their thin lines
-// when drawn smaller, and the close button shows its state.
+// when drawn smaller, the close button shows its state, and a caption's access-key mark is read
+// one way everywhere.
 
 #include "tests/support/recording_error_box.h"
 #include "tests/support/virtual_time.h"
+#include "toolkit/access_key.h"
 #include "toolkit/failure.h"
 #include "toolkit/layout.h"
 
@@ -515,6 +517,93 @@ private slots:
         const QImage disabled = button->grab().toImage();
         QCOMPARE(glyphPixels(disabled, colourful), 0);
         QVERIFY(glyphPixels(disabled, drawn) > glyphPixels(up, drawn) / 3);
+    }
+
+    // A caption's "&" is read as Qt reads it where it draws with Qt::TextShowMnemonic: the caption
+    // as shown is what Qt draws (here without the underline), and the access key is the marked
+    // character.
+    void accessKeyMarks_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("key");
+        QTest::newRow("marked") << u"閉じる(&C)"_qs << u"閉じる(C)"_qs << int(Qt::Key_C);
+        QTest::newRow("lower case") << u"&close"_qs << u"close"_qs << int(Qt::Key_C);
+        QTest::newRow("doubled") << u"A&&B"_qs << u"A&B"_qs << 0;
+        QTest::newRow("doubled, then marked") << u"&&&x"_qs << u"&x"_qs << int(Qt::Key_X);
+        QTest::newRow("at the end") << u"Save&"_qs << u"Save"_qs << 0;
+        QTest::newRow("doubled at the end") << u"A&&"_qs << u"A&"_qs << 0;
+        QTest::newRow("unmarked") << u"Go"_qs << u"Go"_qs << 0;
+    }
+    void accessKeyMarks()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(int, key);
+        QCOMPARE(shownCaption(caption), shown);
+        QCOMPARE(int(accessKey(caption)), key);
+        const auto drawn = [](const QString &text, int flags) {
+            QImage image(200, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter | flags, text);
+            return image;
+        };
+        QCOMPARE(drawn(caption, Qt::TextHideMnemonic), drawn(shown, 0));
+    }
+
+    // A button centres the caption it shows ("&&" shown as "&"), and the key alone presses it
+    // only when the caption marks that key: a doubled "&" marks nothing.
+    void buttonCaptionWithDoubledMark()
+    {
+        Fixture fixture;
+        auto *button = new TBitBtn(fixture.form,
+                                   {.name = "Both",
+                                    .bounds = {10, 80, 160, 50},
+                                    .font = TFont {"DejaVu Sans", 24},
+                                    .caption = "A&&B"},
+                                   {});
+        fixture.form.adopt(*button);
+        button->widget().show(); // made after the window was shown
+        QApplication::processEvents();
+        // The columns with ink, inside the edges and the focus rectangle.
+        const auto inked = [](const QImage &image) {
+            const QRgb background = image.pixel(5, 5);
+            std::pair columns {image.width(), -1};
+            for (int y = 5; y < image.height() - 5; ++y) {
+                for (int x = 5; x < image.width() - 5; ++x) {
+                    if (image.pixel(x, y) != background)
+                        columns = {std::min(columns.first, x), std::max(columns.second, x)};
+                }
+            }
+            return columns;
+        };
+        const QImage shown = button->widget().grab().toImage();
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(button->widget().font());
+        painter.drawText(expected.rect(), Qt::AlignCenter, QStringLiteral("A&B"));
+        painter.end();
+        const auto [left, right] = inked(shown);
+        const auto [expectedLeft, expectedRight] = inked(expected);
+        QVERIFY2(std::abs(left - expectedLeft) <= 1 && std::abs(right - expectedRight) <= 1,
+                 qPrintable(QStringLiteral("ink from %1 to %2, expected from %3 to %4")
+                                .arg(left)
+                                .arg(right)
+                                .arg(expectedLeft)
+                                .arg(expectedRight)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&button->widget())->text(QAccessible::Name),
+                 u"A&B"_qs);
+
+        int clicks = 0;
+        button->OnClick = [&] { ++clicks; };
+        button->widget().setFocus();
+        QTest::keyClick(&button->widget(), Qt::Key_Ampersand);
+        QTest::keyClick(&button->widget(), Qt::Key_B);
+        QCOMPARE(clicks, 0);
+        QTest::keyClick(&button->widget(), Qt::Key_Return);
+        QCOMPARE(clicks, 1);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "access_key.h"
 #include "form.h"
 #include "text.h"
 
@@ -66,9 +67,10 @@ public:
     }
     QStringList keyBindingsForAction(const QString &action) const override
     {
-        const QKeySequence key = QKeySequence::mnemonic(control_.Caption());
-        return action == pressAction() && !key.isEmpty() ? QStringList {key.toString()}
-                                                         : QStringList {};
+        const Qt::Key key = accessKey(control_.Caption());
+        return action == pressAction() && key != 0
+            ? QStringList {QKeySequence(Qt::ALT | key).toString()}
+            : QStringList {};
     }
 
 private:
@@ -232,18 +234,6 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
     return owner ? owner->accessibleInterfaceOf(*widget) : nullptr;
 }
 
-// A caption as shown: a single "&" marks the access key and is not seen, "&&" is seen as "&".
-QString withoutAccessKeyMarks(const QString &caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && ++i == caption.size())
-            break;
-        shown += caption[i];
-    }
-    return shown;
-}
-
 // The words of a control that shows: its name, then the words of the controls it shows.
 // Pictures say nothing here; their names describe them, not the result.
 void collectWords(const TControl &control, QStringList &words)
@@ -308,7 +298,7 @@ QString accessibleName(const TControl &control)
     const AccessibleInit &accessible = control.Accessible();
     QString shown;
     if (control.HasText() && !accessible.captionCovered) {
-        shown = withoutAccessKeyMarks(control.Caption());
+        shown = shownCaption(control.Caption());
         if (shown.isEmpty())
             shown = toQString(accessible.emptyText);
     }

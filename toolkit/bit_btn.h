@@ -33,7 +33,6 @@ public:
     std::string otherProperties() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
-    QChar accessKey() const;
     // Where the glyph lies while the button is up; empty for a button without one.
     QRect glyphRect() const { return placement().glyph; }
 
