@@ -30,6 +30,7 @@ public:
     std::string_view ClassName() const override { return "TBitBtn"; }
     bool IsWindowed() const override { return true; }
     bool HasColor() const override { return false; }
+    bool marksAccessKey() const override { return true; }
     std::string otherProperties() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 

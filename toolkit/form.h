@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accessibility.h"
 #include "control.h"
 #include "dispatcher.h"
+#include "narrator.h"
 #include "timer.h"
 
 #include <QScrollArea>

@@ -5,11 +5,10 @@
 #include <QWidget>
 #include <vector>
 
-class QTabBar;
-
 namespace toolkit {
 
 class TPageControl;
+class TabStrip;
 
 struct TabSheetSettings { };
 
@@ -25,6 +24,7 @@ public:
     ClickSpot clickSpot() override;
     // Known to assistive technology by its tab's caption.
     QAccessible::Role accessibleRole() const override { return QAccessible::Pane; }
+    bool marksAccessKey() const override { return true; }
 
     TPageControl &PageControl() const;
 
@@ -60,6 +60,8 @@ public:
     // Shows the page stored as the one shown at start, now that every page exists.
     void layoutFinished() override;
 
+    // The pages in the order of their tabs.
+    const std::vector<TTabSheet *> &pages() const { return pages_; }
     TTabSheet *ActivePage() const;
     void SetActivePage(TTabSheet *page);
 
@@ -78,7 +80,7 @@ private:
     void showPage(int index);
 
     Settings settings_;
-    QTabBar *tabStrip_;
+    TabStrip *tabStrip_;
     std::vector<TTabSheet *> pages_;
 };
 
