@@ -144,7 +144,7 @@ private slots:
         for (const draw::DigitRow &row : draw::DigitTable) {
             const QString comment = toolkit::toQString(row.comment);
             label.SetCaption(row.comment);
-            QCOMPARE(label.Width(), QFontMetrics(label.font()).horizontalAdvance(comment));
+            QCOMPARE(label.Width(), QFontMetrics(label.widget().font()).horizontalAdvance(comment));
             QVERIFY(label.Left() + label.Width() <= window.form.ClientWidth());
         }
     }

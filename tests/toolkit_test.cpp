@@ -1,8 +1,8 @@
 // The toolkit's promises to the program: setters that change nothing do nothing, timers keep
 // their rules on virtual time, windowed controls lie above graphic ones, a disabled panel looks
 // the same, a failing handler is reported and skipped, not fatal, bitmaps keep their thin lines
-// when drawn smaller, the close button shows its state, and a caption's access-key mark is read
-// one way everywhere.
+// when drawn smaller, the close button shows its state, a caption's access-key mark is read one
+// way everywhere, and Qt's accessors of what a control stores are out of reach from outside it.
 
 #include "tests/support/recording_error_box.h"
 #include "tests/support/virtual_time.h"
@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 
 using namespace toolkit;
 using enum TColor;
@@ -42,6 +44,76 @@ public:
 private:
     QEvent::Type type_;
 };
+
+// Qt's accessors of what every control stores (place and size, visibility, enabling, caption,
+// font, cursor, repainting, name), and those of a button's caption and click: each probe can be
+// called with a widget only where the caller may use that accessor.
+constexpr auto widgetTwins = std::tuple {
+    [](auto &w) -> decltype(w.x(), void()) {},
+    [](auto &w) -> decltype(w.y(), void()) {},
+    [](auto &w) -> decltype(w.width(), void()) {},
+    [](auto &w) -> decltype(w.height(), void()) {},
+    [](auto &w) -> decltype(w.pos(), void()) {},
+    [](auto &w) -> decltype(w.size(), void()) {},
+    [](auto &w) -> decltype(w.geometry(), void()) {},
+    [](auto &w) -> decltype(w.move(0, 0), void()) {},
+    [](auto &w) -> decltype(w.resize(1, 1), void()) {},
+    [](auto &w) -> decltype(w.setGeometry(0, 0, 1, 1), void()) {},
+    [](auto &w) -> decltype(w.isVisible(), void()) {},
+    [](auto &w) -> decltype(w.isHidden(), void()) {},
+    [](auto &w) -> decltype(w.setVisible(true), void()) {},
+    [](auto &w) -> decltype(w.setHidden(true), void()) {},
+    [](auto &w) -> decltype(w.show(), void()) {},
+    [](auto &w) -> decltype(w.hide(), void()) {},
+    [](auto &w) -> decltype(w.isEnabled(), void()) {},
+    [](auto &w) -> decltype(w.setEnabled(true), void()) {},
+    [](auto &w) -> decltype(w.setDisabled(true), void()) {},
+    [](auto &w) -> decltype(w.windowTitle(), void()) {},
+    [](auto &w) -> decltype(w.setWindowTitle(QString()), void()) {},
+    [](auto &w) -> decltype(w.font(), void()) {},
+    [](auto &w) -> decltype(w.setFont(QFont()), void()) {},
+    [](auto &w) -> decltype(w.cursor(), void()) {},
+    [](auto &w) -> decltype(w.setCursor(QCursor()), void()) {},
+    [](auto &w) -> decltype(w.unsetCursor(), void()) {},
+    [](auto &w) -> decltype(w.update(), void()) {},
+    [](auto &w) -> decltype(w.repaint(), void()) {},
+    [](auto &w) -> decltype(w.objectName(), void()) {},
+    [](auto &w) -> decltype(w.setObjectName(QString()), void()) {},
+};
+constexpr auto buttonTwins = std::tuple {
+    [](auto &w) -> decltype(w.text(), void()) {},
+    [](auto &w) -> decltype(w.setText(QString()), void()) {},
+    [](auto &w) -> decltype(w.click(), void()) {},
+    [](auto &w) -> decltype(w.animateClick(), void()) {},
+};
+
+template<class Widget, class Probes> constexpr bool reachesEvery(const Probes &probes)
+{
+    return std::apply(
+        [](auto... probe) { return (std::is_invocable_v<decltype(probe), Widget &> && ...); },
+        probes);
+}
+template<class Widget, class Probes> constexpr bool reachesAny(const Probes &probes)
+{
+    return std::apply(
+        [](auto... probe) { return (std::is_invocable_v<decltype(probe), Widget &> || ...); },
+        probes);
+}
+
+// The probes reach Qt's own classes, so that each check below can fail; none reaches a control:
+// code outside a control, a page's handler say, cannot change or read its widget behind the
+// stored values' back.
+static_assert(reachesEvery<QScrollArea>(widgetTwins) && reachesEvery<QPushButton>(buttonTwins));
+static_assert(!reachesAny<TPanel>(widgetTwins));
+static_assert(!reachesAny<TStaticText>(widgetTwins));
+static_assert(!reachesAny<TLabel>(widgetTwins));
+static_assert(!reachesAny<TImage>(widgetTwins));
+static_assert(!reachesAny<TPageControl>(widgetTwins));
+static_assert(!reachesAny<TTabSheet>(widgetTwins));
+static_assert(!reachesAny<TBitBtn>(widgetTwins) && !reachesAny<TBitBtn>(buttonTwins));
+static_assert(!reachesAny<TForm>(widgetTwins));
+// The one door to Qt stays open.
+static_assert(reachesEvery<decltype(std::declval<TPanel &>().widget())>(widgetTwins));
 
 // A desktop palette with the given text, face and edge shades (highlight, light, shadow, dark
 // shadow).
@@ -474,7 +546,7 @@ private slots:
             fixture.form, {.name = "Close", .bounds = {150, 110, 113, 57}, .caption = "閉じる(&C)"},
             {.kind = TBitBtnKind::bkClose});
         fixture.form.adopt(*button);
-        button->show(); // made after the window was shown
+        button->widget().show(); // made after the window was shown
         QApplication::processEvents();
         const auto lightness = [](const QImage &image, int x) {
             return QColor(image.pixel(x, image.height() / 2)).lightness();

@@ -282,12 +282,12 @@ private slots:
         TestWindow window;
         TForm1 &form = window.form;
         form.Show();
-        form.resize(400, 300);
+        form.widget().resize(400, 300);
         QApplication::processEvents();
         QVERIFY(form.horizontalScrollBar()->isVisible());
         QVERIFY(form.verticalScrollBar()->isVisible());
         QCOMPARE(form.BitBtn1->widget().pos(), QPoint(576, 416));
-        form.resize(form.ClientWidth(), form.ClientHeight());
+        form.widget().resize(form.ClientWidth(), form.ClientHeight());
         QApplication::processEvents();
         QVERIFY(!form.horizontalScrollBar()->isVisible());
         QVERIFY(!form.verticalScrollBar()->isVisible());

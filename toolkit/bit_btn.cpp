@@ -17,7 +17,7 @@ constexpr int glyphSpacing = 4; // between the glyph and the caption
 } // namespace
 
 TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &settings)
-    : QPushButton(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, init),
       settings_(settings)
 {

@@ -48,7 +48,7 @@ ControlInit notShownYet(ControlInit init)
 
 TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService &timers,
              ErrorBox &errorBox)
-    : QScrollArea(nullptr),
+    : WidgetBase(nullptr),
       TControl(*this, nullptr, notShownYet(init)),
       settings_(settings),
       timers_(timers),

@@ -23,7 +23,7 @@ ControlInit onPage(ControlInit init, const QRect &page)
 } // namespace
 
 TPageControl::TPageControl(TControl &parent, const ControlInit &init, const Settings &settings)
-    : QWidget(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, init),
       settings_(settings),
       tabStrip_(new TabStrip(*this))
@@ -137,7 +137,7 @@ void TPageControl::paintEvent(QPaintEvent *)
 }
 
 TTabSheet::TTabSheet(TControl &parent, const ControlInit &init, const Settings &)
-    : QWidget(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, onPage(init, dynamic_cast<TPageControl &>(parent).pageRect()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "widget_base.h"
 
 #include <QWidget>
 #include <vector>
@@ -13,7 +14,7 @@ class TabStrip;
 struct TabSheetSettings { };
 
 // One page of a page control; its caption is the tab's text. Only the active page is visible.
-class TTabSheet : public QWidget, public TControl {
+class TTabSheet : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = TabSheetSettings;
     TTabSheet(TControl &parent, const ControlInit &init, const Settings &settings = {});
@@ -45,7 +46,7 @@ struct PageControlSettings {
 // a tab shows its page; Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page from
 // anywhere in the window, wrapping around; the arrow keys move between tabs while the tab strip
 // has the keyboard focus.
-class TPageControl : public QWidget, public TControl {
+class TPageControl : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = PageControlSettings;
     TPageControl(TControl &parent, const ControlInit &init, const Settings &settings);
