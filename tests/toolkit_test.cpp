@@ -100,19 +100,24 @@ template<class Widget, class Probes> constexpr bool reachesAny(const Probes &pro
         probes);
 }
 
-// The probes reach Qt's own classes, so that each check below can fail; none reaches a control:
-// code outside a control, a page's handler say, cannot change or read its widget behind the
-// stored values' back.
+// Whether any of the control classes a layout row can build reaches a probe.
+template<class Slot> struct SlotControl;
+template<class Control, class Form> struct SlotControl<Control * Form::*> {
+    using type = Control;
+};
+template<class... Slots>
+constexpr bool someControlReaches(std::type_identity<std::variant<Slots...>>, const auto &probes)
+{
+    return (reachesAny<typename SlotControl<Slots>::type>(probes) || ...);
+}
+
+// The probes reach Qt's own classes, so that the checks below can fail; none reaches the window or
+// any control class of the layout: code outside a control, a page's handler say, cannot change or
+// read its widget behind the stored values' back. The one door to Qt stays open.
 static_assert(reachesEvery<QScrollArea>(widgetTwins) && reachesEvery<QPushButton>(buttonTwins));
-static_assert(!reachesAny<TPanel>(widgetTwins));
-static_assert(!reachesAny<TStaticText>(widgetTwins));
-static_assert(!reachesAny<TLabel>(widgetTwins));
-static_assert(!reachesAny<TImage>(widgetTwins));
-static_assert(!reachesAny<TPageControl>(widgetTwins));
-static_assert(!reachesAny<TTabSheet>(widgetTwins));
-static_assert(!reachesAny<TBitBtn>(widgetTwins) && !reachesAny<TBitBtn>(buttonTwins));
 static_assert(!reachesAny<TForm>(widgetTwins));
-// The one door to Qt stays open.
+static_assert(!someControlReaches(std::type_identity<ControlSlot<TForm>>(), widgetTwins));
+static_assert(!someControlReaches(std::type_identity<ControlSlot<TForm>>(), buttonTwins));
 static_assert(reachesEvery<decltype(std::declval<TPanel &>().widget())>(widgetTwins));
 
 // A desktop palette with the given text, face and edge shades (highlight, light, shadow, dark
