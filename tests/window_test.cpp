@@ -133,6 +133,28 @@ private slots:
         QCOMPARE(names, membersInOrder);
     }
 
+    // Each page's controls lie on its own tab, and the built window tells which: the page
+    // control's pages come in the order of the table of pages, and the controls within each tab
+    // are that page's rows, in order.
+    void pagesHoldTheirOwnControls()
+    {
+        TestWindow window;
+        const std::vector<TTabSheet *> &sheets = window.form.PageControl1->pages();
+        QCOMPARE(sheets.size(), pages::windowPages.size());
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            const pages::Page &page = *pages::windowPages[i];
+            QCOMPARE(sheets[i]->Name(), std::string(page.tab.common.name));
+            std::vector<std::string> onSheet, rows;
+            for (const toolkit::TControl *control : window.form.controls()) {
+                if (control != sheets[i] && control->isWithin(*sheets[i]))
+                    onSheet.push_back(control->Name());
+            }
+            for (const ControlRow &row : page.controls)
+                rows.emplace_back(row.common.name);
+            QCOMPARE(onSheet, rows);
+        }
+    }
+
     // Timers are numbered in creation order, page after page, so that the tie order of equal
     // due times and intervals (creation order) is the order of their numbers.
     void timersAreNumberedInCreationOrder()
