@@ -14,7 +14,13 @@ using namespace pages;
 
 namespace {
 
-constexpr auto rows = std::to_array<ControlRow>({
+constexpr ControlRow tab {&TForm1::TabSheet3,
+                          {.name = "TabSheet3",
+                           .parent = "PageControl1",
+                           .font = TFont {proportionalGothic, 12, clGreen},
+                           .caption = "ナンバーズ4"}};
+
+constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel13,
      {.name = "Panel13",
       .parent = "TabSheet3",
@@ -48,12 +54,27 @@ constexpr auto rows = std::to_array<ControlRow>({
      &TForm1::Panel9Click},
 });
 
+// The reveal and the blink of the page picture.
+constexpr auto timers = std::to_array<TimerRow>({
+    {.name = "Timer9",
+     .interval = 2000,
+     .enabled = false,
+     .onTimer = &TForm1::Timer9Timer,
+     .timer = &TForm1::Timer9},
+    {.name = "Timer10",
+     .interval = 200,
+     .enabled = false,
+     .onTimer = &TForm1::Timer10Timer,
+     .timer = &TForm1::Timer10},
+});
+
 } // namespace
 
-std::span<const ControlRow> pages::fourDigitPageRows()
-{
-    return rows;
-}
+constexpr Page pages::fourDigitPage {
+    .tab = tab,
+    .controls = controls,
+    .timers = timers,
+};
 
 // Start: reset the counter, clear the result in lime, hide the picture, start the reveal and the
 // blink, lock Start.

@@ -12,10 +12,6 @@
 
 namespace pages {
 
-// The two stored faces: the proportional Japanese gothic and its fixed-pitch form.
-inline constexpr std::string_view proportionalGothic = "ＭＳ Ｐゴシック";
-inline constexpr std::string_view fixedGothic = "ＭＳ ゴシック";
-
 // Left out for assistive technology: the boxes of the digit ruler, which their panel names as one
 // group; the marker under the ruler, which only repeats the drawn digit; the pictures that blink
 // while a draw runs.

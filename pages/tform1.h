@@ -3,6 +3,8 @@
 #include "draw/draw_step.h"
 #include "toolkit/layout.h"
 
+#include <string_view>
+
 using toolkit::TBitBtn;
 using toolkit::TImage;
 using toolkit::TLabel;
@@ -13,9 +15,17 @@ using toolkit::TStaticText;
 using toolkit::TTabSheet;
 using toolkit::TTimer;
 
+namespace pages {
+
+// The window's two stored faces: the proportional Japanese gothic and its fixed-pitch form.
+inline constexpr std::string_view proportionalGothic = "ＭＳ Ｐゴシック";
+inline constexpr std::string_view fixedGothic = "ＭＳ ゴシック";
+
+} // namespace pages
+
 // The program's window: the header pictures and comment label, the three game pages, the close
-// button and the ten timers that drive the draws. All behaviour lies in its handlers, which the
-// page files define (the start-up handler is the window's own, in app/).
+// button and the ten timers that drive the draws. All behaviour lies in its handlers: each page's
+// file defines the handlers of its page, tform1.cpp the start-up handler.
 class TForm1 : public toolkit::TForm {
 public:
     TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const draw::Clock &clock);

@@ -15,7 +15,10 @@ using namespace pages;
 
 namespace {
 
-constexpr auto rows = std::to_array<ControlRow>({
+constexpr ControlRow tab {
+    &TForm1::TabSheet2, {.name = "TabSheet2", .parent = "PageControl1", .caption = "ナンバーズ3"}};
+
+constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel12,
      {.name = "Panel12",
       .parent = "TabSheet2",
@@ -73,12 +76,32 @@ constexpr auto rows = std::to_array<ControlRow>({
     rulerBox("StaticText22", "Panel8", 9, &TForm1::StaticText22),
 });
 
+// The reveal, the marker slide and the blink of the page picture.
+constexpr auto timers = std::to_array<TimerRow>({
+    {.name = "Timer6",
+     .interval = 3000,
+     .enabled = false,
+     .onTimer = &TForm1::Timer6Timer,
+     .timer = &TForm1::Timer6},
+    {.name = "Timer7",
+     .interval = 100,
+     .enabled = true,
+     .onTimer = &TForm1::Timer7Timer,
+     .timer = &TForm1::Timer7},
+    {.name = "Timer8",
+     .interval = 200,
+     .enabled = false,
+     .onTimer = &TForm1::Timer8Timer,
+     .timer = &TForm1::Timer8},
+});
+
 } // namespace
 
-std::span<const ControlRow> pages::threeDigitPageRows()
-{
-    return rows;
-}
+constexpr Page pages::threeDigitPage {
+    .tab = tab,
+    .controls = controls,
+    .timers = timers,
+};
 
 // Start: reset the counter, start the reveal, the slide and the blink, lock Start and clear the
 // result.

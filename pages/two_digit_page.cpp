@@ -13,7 +13,11 @@ using namespace pages;
 
 namespace {
 
-constexpr auto rows = std::to_array<ControlRow>({
+constexpr ControlRow tab {
+    &TForm1::TabSheet1,
+    {.name = "TabSheet1", .parent = "PageControl1", .caption = "ナンバーズ3 ミニ"}};
+
+constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel2, {.name = "Panel2", .parent = "TabSheet1", .bounds = {24, 224, 457, 233}}},
     {&TForm1::Panel4,
      {.name = "Panel4",
@@ -62,12 +66,42 @@ constexpr auto rows = std::to_array<ControlRow>({
     resultBox("StaticText2", "Panel3", 2, 256, 32, clLime, crArrow, &TForm1::StaticText2),
 });
 
+// The first spin, the pause between the spins, the second spin, and the idle bob and slide.
+constexpr auto timers = std::to_array<TimerRow>({
+    {.name = "Timer1",
+     .interval = 150,
+     .enabled = false,
+     .onTimer = &TForm1::Timer1Timer,
+     .timer = &TForm1::Timer1},
+    {.name = "Timer2",
+     .interval = 1000,
+     .enabled = false,
+     .onTimer = &TForm1::Timer2Timer,
+     .timer = &TForm1::Timer2},
+    {.name = "Timer3",
+     .interval = 150,
+     .enabled = false,
+     .onTimer = &TForm1::Timer3Timer,
+     .timer = &TForm1::Timer3},
+    {.name = "Timer4",
+     .interval = 1000,
+     .enabled = true,
+     .onTimer = &TForm1::Timer4Timer,
+     .timer = &TForm1::Timer4},
+    {.name = "Timer5",
+     .interval = 1000,
+     .enabled = true,
+     .onTimer = &TForm1::Timer5Timer,
+     .timer = &TForm1::Timer5},
+});
+
 } // namespace
 
-std::span<const ControlRow> pages::twoDigitPageRows()
-{
-    return rows;
-}
+constexpr Page pages::twoDigitPage {
+    .tab = tab,
+    .controls = controls,
+    .timers = timers,
+};
 
 // Start: reset the counter, lock Start, start the first spin, stop the idle animation and clear
 // the result. The marker stays where it is until the first tick.

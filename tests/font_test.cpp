@@ -4,7 +4,7 @@
 // families the faces must resolve to come in EXPECTED_PROPORTIONAL and EXPECTED_FIXED.
 
 #include "draw/digit_table.h"
-#include "pages/page_rows.h"
+#include "pages/tform1.h"
 #include "tests/support/test_window.h"
 #include "toolkit/bevel.h"
 #include "toolkit/text.h"
@@ -144,7 +144,7 @@ private slots:
         for (const draw::DigitRow &row : draw::DigitTable) {
             const QString comment = toolkit::toQString(row.comment);
             label.SetCaption(row.comment);
-            QCOMPARE(label.Width(), QFontMetrics(label.font()).horizontalAdvance(comment));
+            QCOMPARE(label.Width(), QFontMetrics(label.widget().font()).horizontalAdvance(comment));
             QVERIFY(label.Left() + label.Width() <= window.form.ClientWidth());
         }
     }

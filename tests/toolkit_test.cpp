@@ -1,11 +1,13 @@
 // The toolkit's promises to the program: setters that change nothing do nothing, timers keep
 // their rules on virtual time, windowed controls lie above graphic ones, a disabled panel looks
 // the same, a failing handler is reported and skipped, not fatal, bitmaps keep their thin lines
-// when drawn smaller, and the close button shows its state.
+// when drawn smaller, the close button shows its state, a caption's access-key mark is read one
+// way everywhere, and Qt's accessors of what a control stores are out of reach from outside it.
 
 #include "tests/support/palettes.h"
 #include "tests/support/recording_error_box.h"
 #include "tests/support/virtual_time.h"
+#include "toolkit/access_key.h"
 #include "toolkit/failure.h"
 #include "toolkit/layout.h"
 
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 
 using namespace toolkit;
 using enum TColor;
@@ -43,6 +47,81 @@ public:
 private:
     QEvent::Type type_;
 };
+
+// Qt's accessors of what every control stores (place and size, visibility, enabling, caption,
+// font, cursor, repainting, name), and those of a button's caption and click: each probe can be
+// called with a widget only where the caller may use that accessor.
+constexpr auto widgetTwins = std::tuple {
+    [](auto &w) -> decltype(w.x(), void()) {},
+    [](auto &w) -> decltype(w.y(), void()) {},
+    [](auto &w) -> decltype(w.width(), void()) {},
+    [](auto &w) -> decltype(w.height(), void()) {},
+    [](auto &w) -> decltype(w.pos(), void()) {},
+    [](auto &w) -> decltype(w.size(), void()) {},
+    [](auto &w) -> decltype(w.geometry(), void()) {},
+    [](auto &w) -> decltype(w.move(0, 0), void()) {},
+    [](auto &w) -> decltype(w.resize(1, 1), void()) {},
+    [](auto &w) -> decltype(w.setGeometry(0, 0, 1, 1), void()) {},
+    [](auto &w) -> decltype(w.isVisible(), void()) {},
+    [](auto &w) -> decltype(w.isHidden(), void()) {},
+    [](auto &w) -> decltype(w.setVisible(true), void()) {},
+    [](auto &w) -> decltype(w.setHidden(true), void()) {},
+    [](auto &w) -> decltype(w.show(), void()) {},
+    [](auto &w) -> decltype(w.hide(), void()) {},
+    [](auto &w) -> decltype(w.isEnabled(), void()) {},
+    [](auto &w) -> decltype(w.setEnabled(true), void()) {},
+    [](auto &w) -> decltype(w.setDisabled(true), void()) {},
+    [](auto &w) -> decltype(w.windowTitle(), void()) {},
+    [](auto &w) -> decltype(w.setWindowTitle(QString()), void()) {},
+    [](auto &w) -> decltype(w.font(), void()) {},
+    [](auto &w) -> decltype(w.setFont(QFont()), void()) {},
+    [](auto &w) -> decltype(w.cursor(), void()) {},
+    [](auto &w) -> decltype(w.setCursor(QCursor()), void()) {},
+    [](auto &w) -> decltype(w.unsetCursor(), void()) {},
+    [](auto &w) -> decltype(w.update(), void()) {},
+    [](auto &w) -> decltype(w.repaint(), void()) {},
+    [](auto &w) -> decltype(w.objectName(), void()) {},
+    [](auto &w) -> decltype(w.setObjectName(QString()), void()) {},
+};
+constexpr auto buttonTwins = std::tuple {
+    [](auto &w) -> decltype(w.text(), void()) {},
+    [](auto &w) -> decltype(w.setText(QString()), void()) {},
+    [](auto &w) -> decltype(w.click(), void()) {},
+    [](auto &w) -> decltype(w.animateClick(), void()) {},
+};
+
+template<class Widget, class Probes> constexpr bool reachesEvery(const Probes &probes)
+{
+    return std::apply(
+        [](auto... probe) { return (std::is_invocable_v<decltype(probe), Widget &> && ...); },
+        probes);
+}
+template<class Widget, class Probes> constexpr bool reachesAny(const Probes &probes)
+{
+    return std::apply(
+        [](auto... probe) { return (std::is_invocable_v<decltype(probe), Widget &> || ...); },
+        probes);
+}
+
+// Whether any of the control classes a layout row can build reaches a probe.
+template<class Slot> struct SlotControl;
+template<class Control, class Form> struct SlotControl<Control * Form::*> {
+    using type = Control;
+};
+template<class... Slots>
+constexpr bool someControlReaches(std::type_identity<std::variant<Slots...>>, const auto &probes)
+{
+    return (reachesAny<typename SlotControl<Slots>::type>(probes) || ...);
+}
+
+// The probes reach Qt's own classes, so that the checks below can fail; none reaches the window or
+// any control class of the layout: code outside a control, a page's handler say, cannot change or
+// read its widget behind the stored values' back. The one door to Qt stays open.
+static_assert(reachesEvery<QScrollArea>(widgetTwins) && reachesEvery<QPushButton>(buttonTwins));
+static_assert(!reachesAny<TForm>(widgetTwins));
+static_assert(!someControlReaches(std::type_identity<ControlSlot<TForm>>(), widgetTwins));
+static_assert(!someControlReaches(std::type_identity<ControlSlot<TForm>>(), buttonTwins));
+static_assert(reachesEvery<decltype(std::declval<TPanel &>().widget())>(widgetTwins));
 
 // A small window with a panel, a label and a picture on the virtual timer service.
 struct Fixture {
@@ -452,7 +531,7 @@ private slots:
             fixture.form, {.name = "Close", .bounds = {150, 110, 113, 57}, .caption = "閉じる(&C)"},
             {.kind = TBitBtnKind::bkClose});
         fixture.form.adopt(*button);
-        button->show(); // made after the window was shown
+        button->widget().show(); // made after the window was shown
         QApplication::processEvents();
         const auto lightness = [](const QImage &image, int x) {
             return QColor(image.pixel(x, image.height() / 2)).lightness();
@@ -495,6 +574,93 @@ private slots:
         const QImage disabled = button->grab().toImage();
         QCOMPARE(glyphPixels(disabled, colourful), 0);
         QVERIFY(glyphPixels(disabled, drawn) > glyphPixels(up, drawn) / 3);
+    }
+
+    // A caption's "&" is read as Qt reads it where it draws with Qt::TextShowMnemonic: the caption
+    // as shown is what Qt draws (here without the underline), and the access key is the marked
+    // character.
+    void accessKeyMarks_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("key");
+        QTest::newRow("marked") << u"閉じる(&C)"_qs << u"閉じる(C)"_qs << int(Qt::Key_C);
+        QTest::newRow("lower case") << u"&close"_qs << u"close"_qs << int(Qt::Key_C);
+        QTest::newRow("doubled") << u"A&&B"_qs << u"A&B"_qs << 0;
+        QTest::newRow("doubled, then marked") << u"&&&x"_qs << u"&x"_qs << int(Qt::Key_X);
+        QTest::newRow("at the end") << u"Save&"_qs << u"Save"_qs << 0;
+        QTest::newRow("doubled at the end") << u"A&&"_qs << u"A&"_qs << 0;
+        QTest::newRow("unmarked") << u"Go"_qs << u"Go"_qs << 0;
+    }
+    void accessKeyMarks()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(int, key);
+        QCOMPARE(shownCaption(caption), shown);
+        QCOMPARE(int(accessKey(caption)), key);
+        const auto drawn = [](const QString &text, int flags) {
+            QImage image(200, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter | flags, text);
+            return image;
+        };
+        QCOMPARE(drawn(caption, Qt::TextHideMnemonic), drawn(shown, 0));
+    }
+
+    // A button centres the caption it shows ("&&" shown as "&"), and the key alone presses it
+    // only when the caption marks that key: a doubled "&" marks nothing.
+    void buttonCaptionWithDoubledMark()
+    {
+        Fixture fixture;
+        auto *button = new TBitBtn(fixture.form,
+                                   {.name = "Both",
+                                    .bounds = {10, 80, 160, 50},
+                                    .font = TFont {"DejaVu Sans", 24},
+                                    .caption = "A&&B"},
+                                   {});
+        fixture.form.adopt(*button);
+        button->widget().show(); // made after the window was shown
+        QApplication::processEvents();
+        // The columns with ink, inside the edges and the focus rectangle.
+        const auto inked = [](const QImage &image) {
+            const QRgb background = image.pixel(5, 5);
+            std::pair columns {image.width(), -1};
+            for (int y = 5; y < image.height() - 5; ++y) {
+                for (int x = 5; x < image.width() - 5; ++x) {
+                    if (image.pixel(x, y) != background)
+                        columns = {std::min(columns.first, x), std::max(columns.second, x)};
+                }
+            }
+            return columns;
+        };
+        const QImage shown = button->widget().grab().toImage();
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(button->widget().font());
+        painter.drawText(expected.rect(), Qt::AlignCenter, QStringLiteral("A&B"));
+        painter.end();
+        const auto [left, right] = inked(shown);
+        const auto [expectedLeft, expectedRight] = inked(expected);
+        QVERIFY2(std::abs(left - expectedLeft) <= 1 && std::abs(right - expectedRight) <= 1,
+                 qPrintable(QStringLiteral("ink from %1 to %2, expected from %3 to %4")
+                                .arg(left)
+                                .arg(right)
+                                .arg(expectedLeft)
+                                .arg(expectedRight)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&button->widget())->text(QAccessible::Name),
+                 u"A&B"_qs);
+
+        int clicks = 0;
+        button->OnClick = [&] { ++clicks; };
+        button->widget().setFocus();
+        QTest::keyClick(&button->widget(), Qt::Key_Ampersand);
+        QTest::keyClick(&button->widget(), Qt::Key_B);
+        QCOMPARE(clicks, 0);
+        QTest::keyClick(&button->widget(), Qt::Key_Return);
+        QCOMPARE(clicks, 1);
     }
 };
 

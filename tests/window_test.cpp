@@ -2,7 +2,6 @@
 // start-up handler runs on the first activation only, its pictures are there, and it scrolls
 // instead of moving controls.
 
-#include "app/window_rows.h"
 #include "draw/digit_table.h"
 #include "pages/marker.h"
 #include "pages/pages.h"
@@ -38,12 +37,6 @@ const std::vector<std::string> membersInOrder {
     "Label5",       "Image7",       "Image8",       "Label6",       "Label7",       "Timer6",
     "Timer7",       "Timer8",       "Panel9",       "Timer9",       "Timer10",
 };
-
-std::vector<std::span<const ControlRow>> allControlRows()
-{
-    return {app::windowRows(), pages::twoDigitPageRows(), pages::threeDigitPageRows(),
-            pages::fourDigitPageRows()};
-}
 
 // Where a member lies inside the window object; members lie in declaration order.
 template<class Member> std::ptrdiff_t offsetOf(TForm1 &form, Member TForm1::*member)
@@ -113,7 +106,7 @@ private slots:
         TForm1 &form = window.form;
         std::vector<std::pair<std::ptrdiff_t, std::string>> members;
         std::set<std::string> built {"Form1"};
-        for (std::span<const ControlRow> rows : allControlRows()) {
+        for (std::span<const ControlRow> rows : pages::windowControlRows()) {
             for (const ControlRow &row : rows) {
                 const std::string name(row.common.name);
                 QVERIFY2(built.contains(std::string(row.common.parent)), name.c_str());
@@ -127,15 +120,50 @@ private slots:
                     row.control);
             }
         }
-        for (const TimerRow &row : app::timerRows()) {
-            QCOMPARE((form.*row.timer)->Name(), std::string(row.name));
-            members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
+        for (std::span<const TimerRow> rows : pages::windowTimerRows()) {
+            for (const TimerRow &row : rows) {
+                QCOMPARE((form.*row.timer)->Name(), std::string(row.name));
+                members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
+            }
         }
         std::sort(members.begin(), members.end());
         std::vector<std::string> names;
         for (const auto &member : members)
             names.push_back(member.second);
         QCOMPARE(names, membersInOrder);
+    }
+
+    // Each page's controls lie on its own tab, and the built window tells which: the page
+    // control's pages come in the order of the table of pages, and the controls within each tab
+    // are that page's rows, in order.
+    void pagesHoldTheirOwnControls()
+    {
+        TestWindow window;
+        const std::vector<TTabSheet *> &sheets = window.form.PageControl1->pages();
+        QCOMPARE(sheets.size(), pages::windowPages.size());
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            const pages::Page &page = *pages::windowPages[i];
+            QCOMPARE(sheets[i]->Name(), std::string(page.tab.common.name));
+            std::vector<std::string> onSheet, rows;
+            for (const toolkit::TControl *control : window.form.controls()) {
+                if (control != sheets[i] && control->isWithin(*sheets[i]))
+                    onSheet.push_back(control->Name());
+            }
+            for (const ControlRow &row : page.controls)
+                rows.emplace_back(row.common.name);
+            QCOMPARE(onSheet, rows);
+        }
+    }
+
+    // Timers are numbered in creation order, page after page, so that the tie order of equal
+    // due times and intervals (creation order) is the order of their numbers.
+    void timersAreNumberedInCreationOrder()
+    {
+        TestWindow window;
+        const auto &timers = window.form.timers();
+        QVERIFY(!timers.empty());
+        for (std::size_t i = 0; i < timers.size(); ++i)
+            QCOMPARE(timers[i]->Name(), "Timer" + std::to_string(i + 1));
     }
 
     // Each ruler box shows its digit at that digit's marker column, so that a marker put there
@@ -266,12 +294,12 @@ private slots:
         TestWindow window;
         TForm1 &form = window.form;
         form.Show();
-        form.resize(400, 300);
+        form.widget().resize(400, 300);
         QApplication::processEvents();
         QVERIFY(form.horizontalScrollBar()->isVisible());
         QVERIFY(form.verticalScrollBar()->isVisible());
         QCOMPARE(form.BitBtn1->widget().pos(), QPoint(576, 416));
-        form.resize(form.ClientWidth(), form.ClientHeight());
+        form.widget().resize(form.ClientWidth(), form.ClientHeight());
         QApplication::processEvents();
         QVERIFY(!form.horizontalScrollBar()->isVisible());
         QVERIFY(!form.verticalScrollBar()->isVisible());

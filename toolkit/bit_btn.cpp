@@ -1,5 +1,6 @@
 #include "bit_btn.h"
 
+#include "access_key.h"
 #include "bevel.h"
 #include "text_line.h"
 
@@ -16,7 +17,7 @@ constexpr int glyphSpacing = 4; // between the glyph and the caption
 } // namespace
 
 TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &settings)
-    : QPushButton(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, init),
       settings_(settings)
 {
@@ -35,12 +36,6 @@ TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &sett
 std::string TBitBtn::otherProperties() const
 {
     return "Kind " + std::string(nameOf(settings_.kind));
-}
-
-QChar TBitBtn::accessKey() const
-{
-    const qsizetype amp = Caption().indexOf(QLatin1Char('&'));
-    return amp >= 0 && amp + 1 < Caption().size() ? Caption().at(amp + 1).toUpper() : QChar();
 }
 
 void TBitBtn::captionChanged()
@@ -71,8 +66,9 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool key = !accessKey().isNull() && event->key() == accessKey().unicode();
-    if (plain && (enter || key)) {
+    const Qt::Key key = accessKey(Caption());
+    const bool accessKeyAlone = key != 0 && event->key() == key;
+    if (plain && (enter || accessKeyAlone)) {
         click();
         return;
     }
@@ -81,9 +77,7 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
 
 TBitBtn::Placement TBitBtn::placement() const
 {
-    QString shown = Caption();
-    shown.remove(QLatin1Char('&'));
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(shown);
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(shownCaption(Caption()));
     const int glyphSide = glyph_ ? glyphSize : 0;
     const int total = glyphSide + (glyphSide && textWidth ? glyphSpacing : 0) + textWidth;
     const int left = (width() - total) / 2;

@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "picture.h"
+#include "widget_base.h"
 
 #include <QPushButton>
 #include <optional>
@@ -22,7 +23,7 @@ struct BitBtnSettings {
 // sunken while pressed, and a dotted rectangle while it has the focus. The caption's "&" marks the
 // access key: Alt and that key press the button from anywhere in the window; while the button has
 // the focus, the key alone, Enter or Space press it too.
-class TBitBtn : public QPushButton, public TControl {
+class TBitBtn : public WidgetBase<QPushButton>, public TControl {
 public:
     using Settings = BitBtnSettings;
     TBitBtn(TControl &parent, const ControlInit &init, const Settings &settings);
@@ -30,14 +31,20 @@ public:
     std::string_view ClassName() const override { return "TBitBtn"; }
     bool IsWindowed() const override { return true; }
     bool HasColor() const override { return false; }
+    bool marksAccessKey() const override { return true; }
     std::string otherProperties() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
-    QChar accessKey() const;
     // Where the glyph lies while the button is up; empty for a button without one.
     QRect glyphRect() const { return placement().glyph; }
 
 protected:
+    // Caption and Click, as Qt's button has them.
+    using QPushButton::animateClick;
+    using QPushButton::click;
+    using QPushButton::setText;
+    using QPushButton::text;
+
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

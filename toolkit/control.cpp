@@ -1,6 +1,5 @@
 #include "control.h"
 
-#include "accessibility.h"
 #include "text.h"
 
 #include <QWidget>
@@ -34,7 +33,7 @@ TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
       visible_(init.visible),
       enabled_(init.enabled),
       accessible_(init.accessible),
-      narrator_(parent ? parent->narrator_ : nullptr)
+      observer_(parent ? parent->observer_ : nullptr)
 {
     self_.setObjectName(QString::fromStdString(Name()));
     self_.setFont(toQFont(font_));
@@ -61,6 +60,15 @@ void TControl::place()
         }
     }
     applyBounds();
+}
+
+bool TControl::isWithin(const TControl &container) const
+{
+    for (const TControl *above = this; above; above = above->Parent()) {
+        if (above == &container)
+            return true;
+    }
+    return false;
 }
 
 TControl *controlOf(QWidget *widget)
@@ -109,7 +117,10 @@ void TControl::SetVisible(bool visible)
         return;
     visible_ = visible;
     // Showing a control shows its children too; Qt reports each of them.
-    withoutDecorationEvents([&] { self_.setVisible(visible); });
+    if (observer_)
+        observer_->showOrHide([&] { self_.setVisible(visible); });
+    else
+        self_.setVisible(visible);
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -127,8 +138,8 @@ void TControl::SetCaption(std::string_view caption)
         return;
     caption_ = text;
     captionChanged();
-    if (narrator_ && !accessible_.decoration)
-        narrator_->nameChanged(*this);
+    if (observer_ && !accessible_.decoration)
+        observer_->nameChanged(*this);
 }
 
 void TControl::captionChanged()

@@ -19,7 +19,7 @@ class QWidget;
 
 namespace toolkit {
 
-class Narrator;
+class TControl;
 
 // What a layout row tells assistive technology about its control. A control's accessible name is
 // its label followed by its caption (or by `emptyText` while the caption is empty).
@@ -56,6 +56,19 @@ struct ControlInit {
     AccessibleInit accessible {};
 };
 
+// Hears of the changes of a window's controls that assistive technology is told of in a way of its
+// own (the window's narrator).
+class ControlObserver {
+public:
+    // Runs `change`, which shows or hides a control and with it its children.
+    virtual void showOrHide(const std::function<void()> &change) = 0;
+    // The control's accessible name has changed.
+    virtual void nameChanged(TControl &control) = 0;
+
+protected:
+    ~ControlObserver() = default;
+};
+
 // The properties the program sets and reads on any control. Every setter does nothing when the
 // value is unchanged. A control is a Qt widget; this part holds the stored values and keeps the
 // widget in step with them.
@@ -68,6 +81,8 @@ public:
     virtual bool IsWindowed() const = 0;
 
     TControl *Parent() const { return parent_; }
+    // Whether this is `container` or lies inside it.
+    bool isWithin(const TControl &container) const;
 
     int Left() const { return bounds_.left; }
     int Top() const { return bounds_.top; }
@@ -89,6 +104,9 @@ public:
     virtual bool HasColor() const { return true; }
     // Whether the control shows text, and so has a font and a caption; pictures do not.
     virtual bool HasText() const { return true; }
+    // Whether an "&" in the caption marks an access key (access_key.h), as a button's and a tab's
+    // does; other controls show the caption as it is.
+    virtual bool marksAccessKey() const { return false; }
     // The stored colour, or the parent's when the control stores none.
     TColor Color() const;
     bool storesColor() const { return color_.has_value(); }
@@ -146,8 +164,8 @@ protected:
     void setStoredSize(int width, int height);
 
     virtual void captionChanged();
-    // The window's narrator, which its controls tell about their changes.
-    void setNarrator(Narrator &narrator) { narrator_ = &narrator; }
+    // What the window's controls tell of their changes; a control takes its parent's.
+    void setObserver(ControlObserver &observer) { observer_ = &observer; }
 
 private:
     void colorChanged();
@@ -163,7 +181,7 @@ private:
     bool visible_;
     bool enabled_;
     AccessibleInit accessible_;
-    Narrator *narrator_;
+    ControlObserver *observer_;
 };
 
 // The control behind a widget, if the widget is one.

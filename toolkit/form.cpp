@@ -1,14 +1,11 @@
 #include "form.h"
 
 #include "accessibility.h"
-#include "picture.h"
+#include "icon.h"
 #include "text.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QPainter>
-#include <QSvgRenderer>
-#include <array>
 
 namespace toolkit {
 
@@ -19,10 +16,6 @@ namespace {
 // these.
 constexpr int designedFrameSide = 4;
 constexpr int designedFrameTop = 23;
-
-// The sizes the window offers to the window system beside its icon's own bitmap (taskbars,
-// window switchers and docks ask for larger ones), drawn from the icon's vector drawing.
-constexpr auto iconSizes = std::to_array({16, 22, 24, 32, 48, 64, 128});
 
 // The window's client area, painted in the window's colour.
 class ClientSurface final : public QWidget {
@@ -38,30 +31,6 @@ protected:
 private:
     TForm &form_;
 };
-
-QIcon iconOfImages(std::span<const std::string_view> paths)
-{
-    QIcon icon;
-    for (std::string_view path : paths) {
-        const QString file = toQString(path);
-        if (!file.endsWith(QLatin1String(".svg"))) {
-            icon.addPixmap(QPixmap::fromImage(readBitmap(file)));
-            continue;
-        }
-        QSvgRenderer drawing(file);
-        for (int size : iconSizes) {
-            if (icon.availableSizes().contains(QSize(size, size)))
-                continue;
-            QPixmap image(size, size);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            drawing.render(&painter);
-            painter.end();
-            icon.addPixmap(image);
-        }
-    }
-    return icon;
-}
 
 // The width of the side border of the frame the window system draws; 0 until it has framed it.
 int frameSideBorder(const QWidget &window)
@@ -79,7 +48,7 @@ ControlInit notShownYet(ControlInit init)
 
 TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService &timers,
              ErrorBox &errorBox)
-    : QScrollArea(nullptr),
+    : WidgetBase(nullptr),
       TControl(*this, nullptr, notShownYet(init)),
       settings_(settings),
       timers_(timers),
@@ -88,9 +57,9 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
       client_(new ClientSurface(*this))
 {
     installAccessibility();
-    setNarrator(narrator_);
+    setObserver(narrator_);
     setWindowTitle(Caption());
-    setWindowIcon(iconOfImages(settings_.icon));
+    setWindowIcon(iconFromImages(settings_.icon));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
@@ -198,7 +167,7 @@ void TForm::finishLayout()
             break;
         }
     }
-    narrator_.layoutFinished();
+    narrator_.layoutFinished(controls_);
 }
 
 bool TForm::event(QEvent *event)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "accessibility.h"
 #include "control.h"
 #include "dispatcher.h"
+#include "narrator.h"
 #include "timer.h"
+#include "widget_base.h"
 
 #include <QScrollArea>
 #include <memory>
@@ -24,7 +25,7 @@ struct FormSettings {
 // scroll bars when the client area is smaller than the controls. It owns its timers. Its
 // activation handler runs once, when the window first receives the keyboard focus; closing it
 // by any means ends the program.
-class TForm : public QScrollArea, public TControl {
+class TForm : public WidgetBase<QScrollArea>, public TControl {
     Q_OBJECT
 
 public:
@@ -32,6 +33,9 @@ public:
     TForm(const ControlInit &init, const FormSettings &settings, TimerService &timers,
           ErrorBox &errorBox);
     ~TForm() override;
+
+    // The window itself, not the client surface that Qt's scroll area holds.
+    using TControl::widget;
 
     std::string_view ClassName() const override { return settings_.className; }
     bool IsWindowed() const override { return true; }

@@ -25,7 +25,7 @@ ControlInit aligned(ControlInit init, TControl &parent, TAlign align)
 } // namespace
 
 TImage::TImage(TControl &parent, const ControlInit &init, const Settings &settings)
-    : QWidget(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, aligned(init, parent, settings.align)),
       settings_(settings),
       picture_(toQString(settings.picture))

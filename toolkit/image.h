@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "picture.h"
+#include "widget_base.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ struct ImageSettings {
 };
 
 // A picture painted on the parent's surface.
-class TImage : public QWidget, public TControl {
+class TImage : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = ImageSettings;
     TImage(TControl &parent, const ControlInit &init, const Settings &settings);

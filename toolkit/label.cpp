@@ -8,7 +8,7 @@
 namespace toolkit {
 
 TLabel::TLabel(TControl &parent, const ControlInit &init, const Settings &settings)
-    : QWidget(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, init),
       settings_(settings)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "widget_base.h"
 
 #include <QWidget>
 
@@ -12,7 +13,7 @@ struct LabelSettings {
 };
 
 // One line of text painted on the parent's surface.
-class TLabel : public QWidget, public TControl {
+class TLabel : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = LabelSettings;
     TLabel(TControl &parent, const ControlInit &init, const Settings &settings);

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "control.h"
+#include "widget_base.h"
 
 #include <QWidget>
 #include <vector>
 
-class QTabBar;
-
 namespace toolkit {
 
 class TPageControl;
+class TabStrip;
 
 struct TabSheetSettings { };
 
 // One page of a page control; its caption is the tab's text. Only the active page is visible.
-class TTabSheet : public QWidget, public TControl {
+class TTabSheet : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = TabSheetSettings;
     TTabSheet(TControl &parent, const ControlInit &init, const Settings &settings = {});
@@ -25,6 +25,7 @@ public:
     ClickSpot clickSpot() override;
     // Known to assistive technology by its tab's caption.
     QAccessible::Role accessibleRole() const override { return QAccessible::Pane; }
+    bool marksAccessKey() const override { return true; }
 
     TPageControl &PageControl() const;
 
@@ -45,7 +46,7 @@ struct PageControlSettings {
 // a tab shows its page; Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page from
 // anywhere in the window, wrapping around; the arrow keys move between tabs while the tab strip
 // has the keyboard focus.
-class TPageControl : public QWidget, public TControl {
+class TPageControl : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = PageControlSettings;
     TPageControl(TControl &parent, const ControlInit &init, const Settings &settings);
@@ -60,6 +61,8 @@ public:
     // Shows the page stored as the one shown at start, now that every page exists.
     void layoutFinished() override;
 
+    // The pages in the order of their tabs.
+    const std::vector<TTabSheet *> &pages() const { return pages_; }
     TTabSheet *ActivePage() const;
     void SetActivePage(TTabSheet *page);
 
@@ -78,7 +81,7 @@ private:
     void showPage(int index);
 
     Settings settings_;
-    QTabBar *tabStrip_;
+    TabStrip *tabStrip_;
     std::vector<TTabSheet *> pages_;
 };
 

@@ -24,7 +24,7 @@ int bevelSize(TBevelCut cut, int width)
 } // namespace
 
 TPanel::TPanel(TControl &parent, const ControlInit &init, const Settings &settings)
-    : QWidget(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, withButtonFace(init)),
       settings_(settings)
 {

@@ -2,6 +2,7 @@
 
 #include "bevel.h"
 #include "control.h"
+#include "widget_base.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ struct PanelSettings {
 
 // A panel: an outer bevel, a band in its colour, an inner bevel, and its caption centred. Its
 // colour is the button face unless it stores one. Disabled, it looks the same and ignores clicks.
-class TPanel : public QWidget, public TControl {
+class TPanel : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = PanelSettings;
     TPanel(TControl &parent, const ControlInit &init, const Settings &settings);

@@ -9,7 +9,7 @@
 namespace toolkit {
 
 TStaticText::TStaticText(TControl &parent, const ControlInit &init, const Settings &settings)
-    : QWidget(&parent.childSurface()),
+    : WidgetBase(&parent.childSurface()),
       TControl(*this, &parent, init),
       settings_(settings)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "widget_base.h"
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ struct StaticTextSettings {
 
 // A box of text on its colour: the text aligned along the top line, an optional one-pixel edge,
 // fixed in size unless it sizes itself to its caption.
-class TStaticText : public QWidget, public TControl {
+class TStaticText : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = StaticTextSettings;
     TStaticText(TControl &parent, const ControlInit &init, const Settings &settings);

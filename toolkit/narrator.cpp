@@ -1,0 +1,133 @@
+#include "narrator.h"
+
+#include "accessibility.h"
+#include "decoration_events.h"
+#include "result_notification.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <stdexcept>
+
+namespace toolkit {
+
+namespace {
+
+// The words of a control that shows: its name, then the words of the controls it shows.
+// Pictures say nothing here; their names describe them, not the result.
+void collectWords(const TControl &control, QStringList &words)
+{
+    if (!control.Visible() || control.Accessible().decoration)
+        return;
+    if (control.HasText()) {
+        if (const QString name = accessibleName(control); !name.isEmpty())
+            words << name;
+    }
+    for (QWidget *child : control.accessibleChildren()) {
+        if (const TControl *inner = controlOf(child))
+            collectWords(*inner, words);
+    }
+}
+
+void send(QAccessibleEvent &&event)
+{
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+Narrator::Narrator(QWidget &window, QString separator)
+    : window_(window),
+      separator_(std::move(separator))
+{
+}
+
+Narrator::~Narrator()
+{
+    for (Result &result : results_)
+        withdraw(result);
+}
+
+bool Narrator::Result::covers(const TControl &control) const
+{
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const TControl *source) { return control.isWithin(*source); });
+}
+
+void Narrator::layoutFinished(std::span<TControl *const> controls)
+{
+    for (TControl *control : controls) {
+        Result result {control, {}, control->Visible()};
+        for (std::string_view name : control->Accessible().announces) {
+            if (name.empty())
+                continue;
+            const auto source
+                = std::find_if(controls.begin(), controls.end(),
+                               [&](TControl *other) { return other->Name() == name; });
+            if (source == controls.end())
+                throw std::logic_error("layout row " + control->Name() + " announces "
+                                       + std::string(name) + ", which is not in the window");
+            result.sources.push_back(*source);
+        }
+        if (!result.sources.empty())
+            results_.push_back(std::move(result));
+    }
+}
+
+void Narrator::showOrHide(const std::function<void()> &change)
+{
+    withoutDecorationEvents(change);
+}
+
+void Narrator::nameChanged(TControl &control)
+{
+    if (std::find(renamed_.begin(), renamed_.end(), &control) == renamed_.end())
+        renamed_.push_back(&control);
+}
+
+void Narrator::handlerFinished()
+{
+    std::vector<Result *> completed;
+    for (Result &result : results_) {
+        if (result.trigger->Visible() == result.shown)
+            continue;
+        result.shown = result.trigger->Visible();
+        withdraw(result);
+        if (result.shown)
+            completed.push_back(&result);
+    }
+
+    // A name inside a result is reported when that result completes, not at every step before.
+    std::erase_if(renamed_, [&](TControl *control) {
+        const auto covers = [control](const Result &result) { return result.covers(*control); };
+        const bool held = std::any_of(results_.begin(), results_.end(), covers)
+            && std::none_of(completed.begin(), completed.end(),
+                            [&](const Result *result) { return covers(*result); });
+        if (!held)
+            send(QAccessibleEvent(&control->widget(), QAccessible::NameChanged));
+        return !held;
+    });
+
+    for (Result *result : completed)
+        announce(*result);
+}
+
+void Narrator::announce(Result &result)
+{
+    if (!QAccessible::isActive())
+        return; // nobody listens
+    QStringList words;
+    for (const TControl *source : result.sources)
+        collectWords(*source, words);
+    auto *notification = new ResultNotification(window_, words.join(separator_));
+    result.notification = QAccessible::registerAccessibleInterface(notification);
+    send(QAccessibleEvent(notification, QAccessible::ObjectShow));
+}
+
+void Narrator::withdraw(Result &result)
+{
+    if (result.notification)
+        QAccessible::deleteAccessibleInterface(result.notification);
+    result.notification = 0;
+}
+
+} // namespace toolkit
