@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real error box: the program, told through its test seam to refuse the first timer that a
-# Start click asks for, must show its modal error box with the error icon, the text
+# The real error box: the program, refused by the system the first timer descriptor that a Start
+# click asks for (the tests' refusal library, preloaded), must show its modal error box with the error icon, the text
 # "ﾀｲﾏｰを取得できません." and the program file's title; after OK the program goes on, and a later
 # Start click draws as usual.
 # Usage: error_box.sh PROGRAM TOOLS_DIR SOURCE_DIR
@@ -20,7 +20,8 @@ title=${name^}
 
 # The program asks for three timers at start (the idle animations); the fourth is the first
 # that a Start click asks for.
-start_program "${frozen_clock[@]}" PORUMIKA_TEST_REFUSE_TIMER=4
+freeze_clock "$tools/libtimerfd_refusal.so"
+start_program "${frozen_clock[@]}" REFUSE_TIMERFD_CREATE=4
 click_on TabSheet2
 click_on Panel7
 box=$(shown_window "$title")

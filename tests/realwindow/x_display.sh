@@ -27,12 +27,14 @@ start_display() {
 }
 
 # Sets `frozen_clock` to the environment that freezes a program's wall clock at 12:34:56.789 UTC
-# with its timers running (libfaketime), so that every digit it draws is known.
+# with its timers running (libfaketime), so that every digit it draws is known. The libraries
+# given are preloaded as well, ahead of libfaketime.
 freeze_clock() {
     local library
     library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
     [ -n "$library" ] || fail "libfaketime is not installed"
-    frozen_clock=(LD_PRELOAD="$library" FAKETIME_FMT=%s
+    local preloaded=("$@" "$library")
+    frozen_clock=(LD_PRELOAD="${preloaded[*]}" FAKETIME_FMT=%s
         FAKETIME="$(date -u -d '2026-01-01 12:34:56' +%s).789000500"
         FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
