@@ -9,11 +9,14 @@
 #include "child_process.h"
 #include "measure.h"
 #include "table.h"
+#include "tests/realwindow/window_places.h"
 #include "tests/support/test_window.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -22,13 +25,19 @@ bench::ProgramLayout readProgramLayout()
 {
     const auto window = support::shownWindow();
     TForm1 &form = window->form;
-    const auto inWindow = [&form](toolkit::TControl *control) {
-        const toolkit::TControl::ClickSpot spot = control->clickSpot();
-        return spot.widget->mapTo(&form, spot.at);
-    };
-    QWidget &sheet = form.TabSheet1->widget();
-    return {{inWindow(form.Panel4), inWindow(form.Panel7), inWindow(form.Panel9)},
-            QRect(sheet.mapTo(&form, QPoint(0, 0)), sheet.size())};
+    const std::vector<support::PageStarts> pages = support::pagesOf(form);
+    if (pages.size() != bench::pages.size())
+        throw std::runtime_error("the window has " + std::to_string(pages.size())
+                                 + " pages, the bench knows "
+                                 + std::to_string(bench::pages.size()));
+    bench::ProgramLayout layout;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].starts.size() != 1)
+            throw std::runtime_error(pages[i].page->Name() + " has no single Start control");
+        layout.startPanels[i] = support::placeOf(*pages[i].starts.front(), form).click;
+    }
+    layout.page = support::placeOf(*pages.front().page, form).box;
+    return layout;
 }
 
 } // namespace

@@ -25,11 +25,6 @@ timespec toTimespec(std::chrono::nanoseconds duration)
 
 } // namespace
 
-QtTimerService::QtTimerService()
-    : refusedRequest_(qEnvironmentVariableIntValue("PORUMIKA_TEST_REFUSE_TIMER"))
-{
-}
-
 QtTimerService::~QtTimerService()
 {
     stopAll();
@@ -38,8 +33,6 @@ QtTimerService::~QtTimerService()
 TimerService::TimerId QtTimerService::start(std::string_view name, int intervalMs, int,
                                             std::function<void()> tick)
 {
-    if (++requests_ == refusedRequest_)
-        return 0;
     const int descriptor = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (descriptor < 0)
         return 0;

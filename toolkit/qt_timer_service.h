@@ -26,7 +26,6 @@ namespace toolkit {
 //   porumika.timers: Timer1 stop at 9512.660
 class QtTimerService final : public QObject, public TimerService {
 public:
-    QtTimerService();
     ~QtTimerService() override;
     TimerId start(std::string_view name, int intervalMs, int order,
                   std::function<void()> tick) override;
@@ -51,10 +50,6 @@ private:
 
     std::unordered_map<TimerId, Timer> timers_;
     TimerId lastId_ = 0;
-    // Test seam: the request with this number (counting from 1) is refused, as on a system out
-    // of timers; 0 refuses none. Set by the environment variable PORUMIKA_TEST_REFUSE_TIMER.
-    int refusedRequest_;
-    int requests_ = 0;
 };
 
 } // namespace toolkit

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 program=$1 source=$2
-source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/x_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/x_session.sh"
 start_display
 freeze_clock
 

@@ -6,23 +6,20 @@
 # Usage: close_mid_draw.sh PROGRAM TOOLS_DIR
 set -euo pipefail
 program=$1 tools=$2
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../realwindow/x_session.sh"
+start_display
+close_within_ms=1000
 
-read_places TabSheet1 TabSheet2 TabSheet3 Panel4 Panel7 Panel9
-for page in "TabSheet1 Panel4" "TabSheet2 Panel7" "TabSheet3 Panel9"; do
-    read -r tab start <<<"$page"
+read_places
+for page in "${pages[@]}"; do
+    read -r tab start _ <<<"$page"
     for how in window-system alt+c; do
         start_program
         click_on "$tab" # also gives the window the keyboard focus
         click_on "$start"
         sleep 2.5
         alive || fail "$start: the program ended by itself"
-        if [ "$how" = window-system ]; then
-            "$tools/window_check" close "$window"
-        else
-            xdotool key alt+c
-        fi
-        wait_for_exit "$(now_ns)" "$tab, 2.5 s into a draw, closed by $how"
+        close_program "$how" "$tab, 2.5 s into a draw"
     done
 done
 echo "PASS"

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The real error box: the program, told through its test seam to refuse the first timer that a
-# Start click asks for, must show its modal error box with the error icon, the text
-# "ﾀｲﾏｰを取得できません." and the program file's title; after OK the program goes on, and a later
-# Start click draws as usual.
+# The real error box: the system refuses the program the first timer descriptor that a Start click
+# asks for (the tests' refusal library, preloaded, makes that timerfd_create fail with EMFILE).
+# The program must show its modal error box with the error icon, the text "ﾀｲﾏｰを取得できません."
+# and the program file's title, and keep no timer descriptor for the refused timer; after OK the
+# program goes on, and a later Start click draws as usual.
 # Usage: error_box.sh PROGRAM TOOLS_DIR SOURCE_DIR
 set -euo pipefail
 program=$1 tools=$2 source=$3
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../realwindow/x_session.sh"
+start_display
+close_within_ms=1000
 
 (cd "$work" && "$tools/porumika-scenario" "$source/error-box-reference.scn" >/dev/null) \
     || fail "the scenario runner could not make the reference pictures"
-read_places TabSheet2 Panel7
+read_places
 
 # The title of the program's taskbar entry: its file's name up to the first ".", capitalised.
 name=$(basename "$program")
@@ -20,15 +23,17 @@ title=${name^}
 
 # The program asks for three timers at start (the idle animations); the fourth is the first
 # that a Start click asks for.
-start_program "${frozen_clock[@]}" PORUMIKA_TEST_REFUSE_TIMER=4
+freeze_clock "$tools/libtimerfd_refusal.so"
+start_program "${frozen_clock[@]}" REFUSE_TIMERFD_CREATE=4
 click_on TabSheet2
+timers_before=$(timer_descriptors)
 click_on Panel7
 box=$(shown_window "$title")
 [ -n "$box" ] || fail "no window titled $title appeared"
 "$tools/dialog_check" "$box" "$title" "ﾀｲﾏｰを取得できません." >"$work/dialog.log" \
     || { cat "$work/dialog.log"; fail "the error box does not look as it should"; }
 cat "$work/dialog.log"
-read -r _ ok_x ok_y < <(grep '^ok ' "$work/dialog.log")
+read -r _ ok_x ok_y <<<"$(grep '^ok ' "$work/dialog.log")"
 xdotool mousemove --window "$box" "$ok_x" "$ok_y" click 1
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
@@ -37,21 +42,18 @@ done
 xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && fail "the error box is still open after OK"
 alive || fail "the program ended"
 echo "OK pressed; the box is gone and the program goes on"
+# The refused Start click stopped at the timer it was refused, so no timer of its took a
+# descriptor.
+timers_after=$(timer_descriptors)
+[ "$timers_after" -eq "$timers_before" ] \
+    || fail "the program holds $timers_after timer descriptors after the refusal, $timers_before before"
+echo "timer descriptors: $timers_before before the refused click, $timers_after after it"
 
 click_on Panel7
 sleep 9
-read -r x y < <(window_position)
-for _ in $(seq 10); do
-    if "$tools/window_check" match "$work/screen.png" "$x" "$y" \
-        "$work/three-digit-after-refusal.png" >"$work/match.log"; then
-        echo "a later draw shows its third digit as it should"
-        xdotool key alt+c
-        wait_for_exit "$(now_ns)" "closed by Alt+C"
-        echo "PASS"
-        exit 0
-    fi
-    sleep 0.2
-done
-cat "$work/match.log"
-cp "$work/screen.png" /tmp/error-box-after.png
-fail "the draw after the error box does not match (kept in /tmp/error-box-after.png)"
+read -r x y <<<"$(window_position)"
+await_screen three-digit-after-refusal 10 "the draw after the error box does not match" \
+    "$tools/window_check" match "$screen" "$x" "$y" "$work/three-digit-after-refusal.png"
+echo "a later draw shows its third digit as it should"
+close_program alt+c
+echo "PASS"

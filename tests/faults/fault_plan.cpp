@@ -1,8 +1,4 @@
-// The window's layout as the fault tests see it from outside, read from the program's own window
-// built offscreen, so that the tests aim where the controls really lie:
-//   fault_plan places NAME...
-//       prints "NAME X Y LEFT TOP WIDTH HEIGHT" for each control: where a click on it lands and
-//       its box, in the window's coordinates
+// The fault tests' plans and comparisons, made on the program's own window built offscreen:
 //   fault_plan storm SEED COUNT
 //       prints COUNT random clicks and keys, "click X Y" or "key KEYS" a line, for xdotool: clicks
 //       anywhere in the window (tabs, Start panels, boxes, pictures) but on the close button and
@@ -14,6 +10,7 @@
 //       whether the part LEFT, TOP, WIDTH, HEIGHT of REFERENCE, a picture of the window's client
 //       area, looks the same in SCREEN with the client area at X, Y; exits 0 if so
 
+#include "tests/realwindow/window_places.h"
 #include "tests/support/test_window.h"
 #include "tests/support/user_input.h"
 
@@ -30,29 +27,6 @@
 #include <string>
 
 namespace {
-
-QRect boxInWindow(toolkit::TControl &control, const QWidget &window)
-{
-    QWidget &widget = control.widget();
-    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-}
-
-int places(TForm1 &form, int count, char *names[])
-{
-    for (int i = 0; i < count; ++i) {
-        toolkit::TControl *control = form.controlNamed(names[i]);
-        if (!control) {
-            std::cerr << "no control named " << names[i] << '\n';
-            return 2;
-        }
-        const toolkit::TControl::ClickSpot spot = control->clickSpot();
-        const QPoint at = spot.widget->mapTo(&form, spot.at);
-        const QRect box = boxInWindow(*control, form);
-        std::cout << names[i] << ' ' << at.x() << ' ' << at.y() << ' ' << box.x() << ' ' << box.y()
-                  << ' ' << box.width() << ' ' << box.height() << '\n';
-    }
-    return 0;
-}
 
 // What a click at a point of the window would hit: the innermost control there.
 toolkit::TControl *controlAt(TForm1 &form, QPoint at)
@@ -103,7 +77,7 @@ int storm(TForm1 &form, std::uint64_t seed, int count)
         if (below(5) == 0) {
             toolkit::TControl *aim = form.controls()[below(form.controls().size())];
             if (aim->widget().isVisibleTo(&form))
-                target = boxInWindow(*aim, form) & area;
+                target = support::placeOf(*aim, form).box & area;
         }
         const QPoint at(target.x() + below(target.width()), target.y() + below(target.height()));
         toolkit::TControl *control = controlAt(form, at);
@@ -165,11 +139,9 @@ int main(int argc, char *argv[])
     if (argc == 10 && std::strcmp(argv[1], "alike") == 0)
         return alike(argv + 2);
     const auto window = support::shownWindow();
-    if (argc >= 3 && std::strcmp(argv[1], "places") == 0)
-        return places(window->form, argc - 2, argv + 2);
     if (argc == 4 && std::strcmp(argv[1], "storm") == 0)
         return storm(window->form, std::stoull(argv[2]), std::stoi(argv[3]));
-    std::cerr << "usage: fault_plan places NAME... | storm SEED COUNT"
+    std::cerr << "usage: fault_plan storm SEED COUNT"
                  " | alike SCREEN X Y REFERENCE LEFT TOP WIDTH HEIGHT\n";
     return 2;
 }

@@ -9,7 +9,9 @@
 # Usage: soak.sh PROGRAM TOOLS_DIR MINUTES
 set -euo pipefail
 program=$1 tools=$2 minutes=$3
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../realwindow/x_session.sh"
+start_display
+close_within_ms=1000
 
 period=5 target_percent=1 warm_up_s=60
 run_s=$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60 }')
@@ -31,18 +33,21 @@ sample() {
     echo "$t $(resident_kib) $(descriptors) $(x_resources)" >>"$samples"
 }
 
-read_places TabSheet1 TabSheet2 TabSheet3 Panel4 Panel7 Panel9
+read_places
+# How long a draw lasts on each page, in page order, in seconds, plus one.
+draw_seconds=(11 13 9)
+[ "${#pages[@]}" -eq "${#draw_seconds[@]}" ] \
+    || fail "the window has ${#pages[@]} pages; the soak knows the draws of ${#draw_seconds[@]}"
 start_program
 started=$(now_ns)
-# Each page with its Start panel and how long its draw takes, in seconds, plus one.
-pages=("TabSheet1 Panel4 11" "TabSheet2 Panel7 13" "TabSheet3 Panel9 9")
 next_sample=0 draws=0
 while [ $(( ($(now_ns) - started) / 1000000000 )) -lt "$run_s" ]; do
-    read -r tab start seconds <<<"${pages[draws % 3]}"
+    page=$(( draws % ${#pages[@]} ))
+    read -r tab start _ <<<"${pages[page]}"
     click_on "$tab"
     click_on "$start"
     draws=$(( draws + 1 ))
-    for _ in $(seq "$seconds"); do
+    for _ in $(seq "${draw_seconds[page]}"); do
         if [ $(( ($(now_ns) - started) / 1000000000 )) -ge "$next_sample" ]; then
             sample
             next_sample=$(( next_sample + period ))
@@ -76,5 +81,4 @@ awk -v warm="$warm_up_s" -v target="$target_percent" '
         }
         exit over
     }' "$samples" || fail "something grew by more than ${target_percent} % after the warm-up"
-xdotool key alt+c
-wait_for_exit "$(now_ns)" "closed by Alt+C"
+close_program alt+c

@@ -10,7 +10,10 @@
 # Usage: storm.sh PROGRAM TOOLS_DIR SOURCE_DIR CHECK_MEMORY(yes|no) [SEED]
 set -euo pipefail
 program=$1 tools=$2 source=$3 check_memory=$4 seed=${5:-1}
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../realwindow/x_session.sh"
+start_display
+freeze_clock
+close_within_ms=1000
 
 warm_up=300 storm=1200
 # Memory the program may gain after the warm-up: allocator and font cache noise, no more.
@@ -18,7 +21,11 @@ allowed_growth_kib=1024
 
 (cd "$work" && "$tools/porumika-scenario" "$source/storm-reference.scn" >/dev/null) \
     || fail "the scenario runner could not make the reference pictures"
-read_places TabSheet1 TabSheet2 TabSheet3 Panel4 Panel7 Panel9 Panel3
+read_places
+# How long a draw lasts on each page, in page order, in seconds, with half a second to spare.
+draw_seconds=(10.5 12.5 8.5)
+[ "${#pages[@]}" -eq "${#draw_seconds[@]}" ] \
+    || fail "the window has ${#pages[@]} pages; this test knows the draws of ${#draw_seconds[@]}"
 "$tools/fault_plan" storm "$seed" $(( warm_up + storm )) >"$work/plan" 2>"$work/tally"
 echo "storm $seed: $warm_up events to warm up, then $storm; they hit:" \
     $(grep -E '^[A-Za-z]+ [0-9]+$' "$work/tally")
@@ -39,11 +46,11 @@ start_program "${frozen_clock[@]}"
 started=$(now_ns)
 # One draw after the other, each past its end before the next starts (the three-digit page's
 # closing tick comes 12 s after Start); then back to the first page, where the plan starts.
-for page in "TabSheet1 Panel4 10.5" "TabSheet2 Panel7 12.5" "TabSheet3 Panel9 8.5"; do
-    read -r tab start seconds <<<"$page"
+for page in "${!pages[@]}"; do
+    read -r tab start _ <<<"${pages[page]}"
     click_on "$tab"
     click_on "$start"
-    sleep "$seconds"
+    sleep "${draw_seconds[page]}"
 done
 click_on TabSheet1
 head -n "$warm_up" "$work/plan" | play
@@ -58,26 +65,12 @@ sleep 12
 click_on TabSheet1
 click_on Panel4
 sleep 10
-read -r x y < <(window_position)
-read -r _ _ left top width height <<<"${spot[Panel3]}"
-drawn=no
-for _ in $(seq 15); do
-    # window_check grabs the screen; the comparison is fault_plan's, which forgives the edges
-    # of the large digits.
-    "$tools/window_check" match "$work/screen.png" "$x" "$y" "$work/two-digit-drawn.png" \
-        >/dev/null || true
-    if "$tools/fault_plan" alike "$work/screen.png" "$x" "$y" "$work/two-digit-drawn.png" \
-        "$left" "$top" "$width" "$height" >"$work/match.log" 2>/dev/null; then
-        drawn=yes
-        break
-    fi
-    sleep 0.2
-done
-if [ "$drawn" = no ]; then
-    cat "$work/match.log"
-    cp "$work/screen.png" /tmp/storm-after.png
-    fail "a Start click after the storm did not draw to the end (kept in /tmp/storm-after.png)"
-fi
+read -r x y <<<"$(window_position)"
+read -r _ _ left top width height <<<"${place[Panel3]}"
+# The comparison is fault_plan's, which forgives the edges of the large digits.
+await_screen after-storm 15 "a Start click after the storm did not draw to the end" \
+    "$tools/fault_plan" alike "$screen" "$x" "$y" "$work/two-digit-drawn.png" \
+    "$left" "$top" "$width" "$height"
 echo "a Start click after the storm draws to the end: boxes 4 and 2, the sun and 大当たり"
 
 after=$(resident_kib)
@@ -86,6 +79,5 @@ echo "memory: $warm KiB after the warm-up, $after KiB after the storm and a draw
 if [ "$check_memory" = yes ] && [ $(( after - warm )) -gt "$allowed_growth_kib" ]; then
     fail "memory grew by $(( after - warm )) KiB after the warm-up"
 fi
-xdotool key alt+c
-wait_for_exit "$(now_ns)" "closed by Alt+C"
+close_program alt+c
 echo "PASS"

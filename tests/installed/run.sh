@@ -12,7 +12,7 @@
 set -euo pipefail
 
 build=$1 source=$2 check=$3 id=$4
-source "$source/tests/realwindow/x_display.sh"
+source "$source/tests/realwindow/x_session.sh"
 
 deb=$("$source/packaging/make-deb.sh" "$build" "$work/deb" | tail -n 1)
 [ -f "$deb" ] || fail "no package was built"
@@ -65,6 +65,5 @@ for size in 32x32 48x48 128x128; do
     grep -qw "$size" <<<"$icons" || fail "the window offers no $size icon"
 done
 
-xdotool key alt+c
-wait_for_clean_exit "$program_pid" Alt+C
+close_program alt+c
 echo "PASS"

@@ -1,7 +1,9 @@
-// Helper of the real-window test, run on the X display under test:
+// Helper of the real-window tests, run on the X display under test:
+//   window_check grab SCREEN.png
+//       grabs the whole screen into SCREEN.png
 //   window_check match SCREEN.png X Y REFERENCE.png...
-//       grabs the screen into SCREEN.png and compares it with each reference, a picture of the
-//       window's client area placed at (X, Y) on the screen; exits 0 when one matches
+//       compares a grabbed screen with each reference, a picture of the window's client area
+//       placed at (X, Y) on the screen; exits 0 when one matches
 //   window_check close WINDOW
 //       asks the window to close, as its title bar's close box does (WM_DELETE_WINDOW)
 //   window_check placement WINDOW
@@ -47,14 +49,22 @@ int differingPixels(const QImage &screen, const QImage &reference, QPoint at)
     return differing;
 }
 
-int match(int argc, char *argv[])
+int grab(int argc, char *argv[])
 {
-    if (argc < 6)
-        return 2;
     QGuiApplication application(argc, argv);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);
-    screen.save(QString::fromLocal8Bit(argv[2]));
+    return screen.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 2;
+}
+
+int match(int argc, char *argv[])
+{
+    const QImage screen
+        = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[2]);
+        return 2;
+    }
     const QPoint at(std::atoi(argv[3]), std::atoi(argv[4]));
     for (int i = 5; i < argc; ++i) {
         const QImage reference
@@ -159,7 +169,9 @@ int windowManager()
 
 int main(int argc, char *argv[])
 {
-    if (argc >= 2 && std::strcmp(argv[1], "match") == 0)
+    if (argc == 3 && std::strcmp(argv[1], "grab") == 0)
+        return grab(argc, argv);
+    if (argc >= 6 && std::strcmp(argv[1], "match") == 0)
         return match(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0)
         return close(argv[2]);
@@ -170,7 +182,8 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], "window-manager") == 0)
         return windowManager();
     std::fprintf(stderr,
-                 "usage: window_check match SCREEN.png X Y REFERENCE.png... | close WINDOW"
+                 "usage: window_check grab SCREEN.png | match SCREEN.png X Y REFERENCE.png..."
+                 " | close WINDOW"
                  " | placement WINDOW | icon-sizes WINDOW | window-manager\n");
     return 2;
 }

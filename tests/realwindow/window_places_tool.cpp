@@ -1,0 +1,57 @@
+// Where the controls of the program's window lie, read from the window itself, built offscreen,
+// so that the scripts that work the real program aim where the controls really are:
+//   window_places
+//       prints "NAME X Y LEFT TOP WIDTH HEIGHT" for every control, in the order the window makes
+//       them: where a click on it lands (a page's lands on its tab) and its box, in the window's
+//       coordinates
+//   window_places pages
+//       prints one line per page, in page order: the page's name, then the names of its Start
+//       controls (the controls on it with a click handler)
+
+#include "tests/realwindow/window_places.h"
+#include "tests/support/test_window.h"
+
+#include <QApplication>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+void printPlaces(TForm1 &form)
+{
+    for (toolkit::TControl *control : form.controls()) {
+        const support::Place place = support::placeOf(*control, form);
+        std::cout << control->Name() << ' ' << place.click.x() << ' ' << place.click.y() << ' '
+                  << place.box.x() << ' ' << place.box.y() << ' ' << place.box.width() << ' '
+                  << place.box.height() << '\n';
+    }
+}
+
+void printPages(const TForm1 &form)
+{
+    for (const support::PageStarts &page : support::pagesOf(form)) {
+        std::cout << page.page->Name();
+        for (const toolkit::TControl *start : page.starts)
+            std::cout << ' ' << start->Name();
+        std::cout << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const bool pages = argc == 2 && std::strcmp(argv[1], "pages") == 0;
+    if (argc > 2 || (argc == 2 && !pages)) {
+        std::cerr << "usage: window_places [pages]\n";
+        return 2;
+    }
+    const auto window = support::shownWindow();
+    if (pages)
+        printPages(window->form);
+    else
+        printPlaces(window->form);
+    return 0;
+}

@@ -1,0 +1,197 @@
+# shellcheck shell=bash
+# Sourced by the tests that work the built program in an X display of their own, after
+# `set -euo pipefail`. Gives a temporary folder `work` and the list `pids` of background processes,
+# both cleaned up on exit, and the steps these tests share:
+#   the display    start_display
+#   the program    freeze_clock, start_program, alive, close_program, wait_for_exit, and its
+#                  memory and descriptors
+#   the window     wait_for_window, shown_window, window_position
+#   its controls   read_places, click_on: where they lie, from the program's own layout
+#   the screen     grab_screen, await_screen, keep
+# The steps expect `program`, the program file, and those that use the test tools `tools`, their
+# folder (window_check, window_places, the scenario runner).
+#
+# What a failing check keeps (the screen it saw) goes to the folder the test runs in: CTest runs
+# each of these tests in a folder of its own in the build tree.
+
+work=$(mktemp -d)
+kept=$PWD
+screen=$work/screen.png
+pids=()
+# The program's standard error, a file for each start; shown, but for the tick trace, on exit.
+program_messages=()
+# Ends the processes in `pids` that are still this shell's children, the last started first (the
+# X server last): process ids come back quickly here, and an id given back may already belong to
+# another program.
+cleanup() {
+    local i pid parent file
+    for (( i = ${#pids[@]} - 1; i >= 0; --i )); do
+        pid=${pids[i]}
+        parent=$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ' || true)
+        [ "$parent" != "$$" ] || kill "$pid" 2>/dev/null || true
+    done
+    for file in "${program_messages[@]}"; do
+        if grep -qv '^porumika\.timers: ' "$file"; then
+            echo "--- the program's standard error, start ${file##*.}:" >&2
+            grep -v '^porumika\.timers: ' "$file" >&2
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+now_ns() { date +%s%N; }
+
+# Starts Xvfb on a free display and points DISPLAY at it.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# Sets `frozen_clock` to the environment that freezes a program's wall clock at 12:34:56.789 UTC
+# with its timers running (libfaketime), so that every digit it draws is known. The libraries
+# given are preloaded as well, ahead of libfaketime.
+freeze_clock() {
+    local library
+    library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
+    [ -n "$library" ] || fail "libfaketime is not installed"
+    local preloaded=("$@" "$library")
+    frozen_clock=(LD_PRELOAD="${preloaded[*]}" FAKETIME_FMT=%s
+        FAKETIME="$(date -u -d '2026-01-01 12:34:56' +%s).789000500"
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+}
+
+# Starts `program` with the environment assignments given and waits for its window. Sets
+# `program_pid`, `window`, and `messages`, the file that receives the program's standard error.
+start_program() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server has gone away"
+    messages=$work/messages.$(( ${#program_messages[@]} + 1 ))
+    program_messages+=("$messages")
+    env "$@" "$program" 2>"$messages" &
+    program_pid=$!
+    pids+=("$program_pid")
+    wait_for_window
+}
+
+alive() { kill -0 "$program_pid" 2>/dev/null; }
+resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status"; }
+descriptors() { ls "/proc/$program_pid/fd" | wc -l; }
+timer_descriptors() { find "/proc/$program_pid/fd" -lname 'anon_inode:\[timerfd\]' | wc -l; }
+
+# A close must end the program within this many milliseconds; no limit if empty.
+close_within_ms=""
+
+# Asks the program to close, by Alt+C (`alt+c`) or as the window system does when the title bar's
+# close box is pressed (`window-system`), then waits for its end; WHAT says when, for the report.
+close_program() {
+    local how=$1 what=${2:-}
+    case $how in
+    alt+c) xdotool key alt+c ;;
+    window-system) "$tools/window_check" close "$window" || fail "no close request was sent" ;;
+    *) fail "close_program: no way to close named $how" ;;
+    esac
+    wait_for_exit "${what:+$what, }closed by $how" "$(now_ns)"
+}
+
+# Waits for `program_pid` to end after a request to close made at REQUESTED (from now_ns) and
+# prints "WHAT: exit code C, N ms after the request". Fails unless the program ends within 5 s,
+# with exit code 0, and within `close_within_ms` when that is set.
+wait_for_exit() {
+    local what=$1 requested=$2 code=0 ended first timer
+    sleep 5 &
+    timer=$!
+    pids+=("$timer")
+    wait -n -p first "$program_pid" "$timer" || code=$?
+    ended=$(now_ns)
+    if [ "$first" = "$timer" ]; then
+        kill -9 "$program_pid"
+        fail "$what: the program was still running 5 s after the request"
+    fi
+    kill "$timer" 2>/dev/null || true
+    local ms=$(( (ended - requested) / 1000000 ))
+    [ "$ms" -ge 0 ] || ms=0
+    echo "$what: exit code $code, $ms ms after the request"
+    [ "$code" -eq 0 ] || fail "$what: exit code $code"
+    [ -z "$close_within_ms" ] || [ "$ms" -le "$close_within_ms" ] \
+        || fail "$what: the program took $ms ms to end"
+}
+
+# Waits for the program's window, titled ポルミカ, and sets `window` to its id.
+wait_for_window() {
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && return
+        [ -z "${program_pid:-}" ] || alive || fail "the program ended before its window appeared"
+        sleep 0.1
+    done
+    fail "the window did not appear"
+}
+
+# Prints the id of the shown window titled exactly $1, waiting up to 10 s; nothing if none came.
+shown_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
+# The position of the window's client area on the screen, "X Y".
+window_position() {
+    xdotool getwindowgeometry "$window" \
+        | sed -n 's/ *Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p'
+}
+
+# Reads where the window's controls lie, from the program's own window built offscreen: sets
+# `place[NAME]` to "X Y LEFT TOP WIDTH HEIGHT", where a click on the control lands (a page's lands
+# on its tab) and its box, in the window's coordinates; and `pages` to one "PAGE START..." line
+# per page, in page order, with the page's Start controls (those with a click handler).
+declare -A place
+pages=()
+read_places() {
+    local name values
+    "$tools/window_places" >"$work/places" || fail "window_places could not read the window"
+    while read -r name values; do place[$name]=$values; done <"$work/places"
+    "$tools/window_places" pages >"$work/pages" || fail "window_places could not read the pages"
+    mapfile -t pages <"$work/pages"
+    [ "${#pages[@]}" -gt 0 ] || fail "window_places found no pages"
+}
+
+# Clicks on the control named $1, where a user's click on it lands.
+click_on() {
+    local x y
+    [ -n "${place[$1]:-}" ] || fail "no control named $1 in the window"
+    read -r x y _ <<<"${place[$1]}"
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# Grabs the whole screen into the file $1.
+grab_screen() { "$tools/window_check" grab "$1" || fail "could not grab the screen"; }
+
+# Copies the file $1 into the test's folder as $2 and prints where it lies.
+keep() {
+    cp "$1" "$kept/$2"
+    echo "$kept/$2"
+}
+
+# Grabs the screen into `screen` until the command given, which reads it, exits 0: at most TRIES
+# grabs, 0.2 s apart. If none matches, shows the command's last output, keeps the last grab in
+# the test's folder as NAME.png and fails, saying WHAT failed and where the grab lies.
+await_screen() {
+    local name=$1 tries=$2 what=$3
+    shift 3
+    for _ in $(seq "$tries"); do
+        grab_screen "$screen"
+        "$@" >"$work/match.log" 2>&1 && return 0
+        sleep 0.2
+    done
+    cat "$work/match.log" >&2
+    fail "$what (the screen is kept in $(keep "$screen" "$name.png"))"
+}
