@@ -2,7 +2,8 @@
 # The program as the Debian package installs it: the package is built and unpacked into a
 # temporary root, where
 #  - desktop-file-validate, appstreamcli (offline: the screenshots' addresses are not fetched)
-#    and lintian find nothing to report; built hardened (HARDENED yes: not the sanitizer build),
+#    and lintian find nothing to report; the desktop entry and the metainfo give the same name
+#    in English and in Japanese; built hardened (HARDENED yes: not the sanitizer build),
 #    lintian finds nothing even with its pedantic, informational and experimental tags, and
 #    hardening-check says yes on every line;
 #  - the package's tarballs are xz; it depends on the Qt libraries and the IPA fonts, recommends
@@ -32,6 +33,15 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: 
 report=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) || fail "appstreamcli: $report"
 grep -q '^ *[EWIP]: ' <<<"$report" && fail "appstreamcli: $report"
 report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+# One name per language, the same in the menu (the desktop entry) and the software centre.
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+for names in "Name= <name>" "Name\[ja\]= <name xml:lang=\"ja\">"; do
+    read -r entry_key metainfo_tag <<<"$names"
+    in_entry=$(sed -n "s/^$entry_key//p" "$desktop")
+    in_metainfo=$(sed -n "s|^ *$metainfo_tag\(.*\)</name>$|\1|p" "$metainfo")
+    [ -n "$in_entry" ] && [ "$in_entry" = "$in_metainfo" ] \
+        || fail "the names differ: $entry_key$in_entry, $metainfo_tag$in_metainfo"
+done
 if [ "$hardened" = yes ]; then
     report=$(lintian --pedantic -I -E "$deb" 2>&1 | grep -v '^running with root privileges') \
         && fail "lintian --pedantic -I -E: $report"
