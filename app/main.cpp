@@ -9,7 +9,22 @@
 
 int main(int argc, char *argv[])
 {
-    std::optional<startup::PlatformCheck> platform(std::in_place, argc, argv);
+    const startup::CommandLine commandLine = startup::readCommandLine(argc, argv);
+    switch (commandLine.request) {
+    case startup::CommandLine::Request::Help:
+        std::fputs(qUtf8Printable(startup::helpText()), stdout);
+        return 0;
+    case startup::CommandLine::Request::Version:
+        std::fputs(qUtf8Printable(startup::versionText()), stdout);
+        return 0;
+    case startup::CommandLine::Request::BadUsage:
+        std::fputs(qUtf8Printable(startup::badUsageLine(commandLine.badUsage)), stderr);
+        return 2;
+    case startup::CommandLine::Request::ShowWindow:
+        break;
+    }
+
+    std::optional<startup::PlatformCheck> platform(std::in_place, commandLine.displayOptions);
     if (const auto &problem = platform->problem()) {
         std::fprintf(stderr, "%s%s\n", startup::problemPrefix, qUtf8Printable(*problem));
         return 1;

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -19,26 +18,12 @@ namespace startup {
 
 namespace {
 
-// The value of one of Qt's own options ("-platform NAME", which Qt also takes as "--platform").
-std::optional<QString> qtOption(int argc, char *argv[], std::string_view option)
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.starts_with("--"))
-            argument.remove_prefix(1);
-        if (argument == option)
-            return QString::fromLocal8Bit(argv[i + 1]);
-    }
-    return std::nullopt;
-}
-
 // The platforms Qt 6.4 tries, in its order and without their ":options": those of the -platform
 // option, else those of QT_QPA_PLATFORM, else Wayland when a Wayland session is announced and
 // then X11.
-QStringList platformsToTry(int argc, char *argv[])
+QStringList platformsToTry(const DisplayOptions &options)
 {
-    QString names
-        = qtOption(argc, argv, "-platform").value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    QString names = options.platform.value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
     if (names.isEmpty()) {
         const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
             || qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
@@ -52,13 +37,13 @@ QStringList platformsToTry(int argc, char *argv[])
 
 // The platforms of the installed Qt platform plugins, read from their metadata without loading
 // them, from the folders Qt looks in.
-QStringList installedPlatforms(int argc, char *argv[])
+QStringList installedPlatforms(const DisplayOptions &options)
 {
     QStringList folders = QCoreApplication::libraryPaths();
     for (QString &folder : folders)
         folder += QStringLiteral("/platforms");
     folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
-            << qtOption(argc, argv, "-platformpluginpath").value_or(QString());
+            << options.platformPluginPath.value_or(QString());
     QStringList platforms;
     for (const QString &folder : folders) {
         if (folder.isEmpty())
@@ -126,9 +111,9 @@ void exitOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const
 
 } // namespace
 
-PlatformCheck::PlatformCheck(int argc, char *argv[])
+PlatformCheck::PlatformCheck(const DisplayOptions &options)
 {
-    problem_ = findProblem(argc, argv);
+    problem_ = findProblem(options);
     qtMessageHandler = qInstallMessageHandler(exitOnFatalMessage);
 }
 
@@ -139,11 +124,11 @@ PlatformCheck::~PlatformCheck()
         xcb_disconnect(xConnection_);
 }
 
-std::optional<QString> PlatformCheck::findProblem(int argc, char *argv[])
+std::optional<QString> PlatformCheck::findProblem(const DisplayOptions &options)
 {
-    const QStringList installed = installedPlatforms(argc, argv);
+    const QStringList installed = installedPlatforms(options);
     QStringList problems;
-    for (const QString &platform : platformsToTry(argc, argv)) {
+    for (const QString &platform : platformsToTry(options)) {
         const bool wayland = platform.startsWith(u"wayland");
         std::optional<QString> problem;
         if (!installed.contains(platform) && wayland)
@@ -153,7 +138,7 @@ std::optional<QString> PlatformCheck::findProblem(int argc, char *argv[])
             problem = QStringLiteral("Qt has no platform \"%1\" (it has %2)")
                           .arg(platform, installed.join(QStringLiteral(", ")));
         else if (platform == u"xcb")
-            problem = xDisplayProblem(argc, argv);
+            problem = xDisplayProblem(options);
         else if (wayland)
             problem = waylandProblem();
         if (!problem)
@@ -163,10 +148,9 @@ std::optional<QString> PlatformCheck::findProblem(int argc, char *argv[])
     return problems.join(QStringLiteral("; "));
 }
 
-std::optional<QString> PlatformCheck::xDisplayProblem(int argc, char *argv[])
+std::optional<QString> PlatformCheck::xDisplayProblem(const DisplayOptions &options)
 {
-    const QString display
-        = qtOption(argc, argv, "-display").value_or(qEnvironmentVariable("DISPLAY"));
+    const QString display = options.display.value_or(qEnvironmentVariable("DISPLAY"));
     if (display.isEmpty())
         return QStringLiteral("no X display (DISPLAY is not set)");
     xConnection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/command_line.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,7 +19,7 @@ namespace startup {
 // line and exit code 1.
 class PlatformCheck {
 public:
-    PlatformCheck(int argc, char *argv[]);
+    explicit PlatformCheck(const DisplayOptions &options);
     ~PlatformCheck();
     PlatformCheck(const PlatformCheck &) = delete;
     PlatformCheck &operator=(const PlatformCheck &) = delete;
@@ -26,8 +28,8 @@ public:
     const std::optional<QString> &problem() const { return problem_; }
 
 private:
-    std::optional<QString> findProblem(int argc, char *argv[]);
-    std::optional<QString> xDisplayProblem(int argc, char *argv[]);
+    std::optional<QString> findProblem(const DisplayOptions &options);
+    std::optional<QString> xDisplayProblem(const DisplayOptions &options);
 
     std::optional<QString> problem_;
     // The X connection the check opened stays open until Qt has its own: an X server that loses

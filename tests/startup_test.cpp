@@ -1,5 +1,6 @@
 // Starting the program where no window can be shown ends with one line saying what is missing
-// and exit code 1, never Qt's abort; where a platform can show it, the program starts.
+// and exit code 1, never Qt's abort; where a platform can show it, the program starts. --help,
+// --version and a bad command line are answered before any display is looked for.
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ class StartupTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void answersTheCommandLine_data();
+    void answersTheCommandLine();
     void refusesWithOneLine_data();
     void refusesWithOneLine();
     void starts_data();
@@ -78,6 +81,70 @@ void StartupTest::startProgram(QProcess &program, const Variables &variables,
     QVERIFY(program.waitForStarted());
 }
 
+void StartupTest::answersTheCommandLine_data()
+{
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // the start of the standard output
+    QTest::addColumn<QString>("errors"); // the whole standard error
+
+    using V = Variables;
+    const QString help = QStringLiteral("Usage: porumika [OPTION]...\n");
+    const QString version = QStringLiteral("porumika " PORUMIKA_VERSION "\n");
+    const auto bad = [](const char *what) {
+        return QStringLiteral("porumika: %1; try 'porumika --help'\n").arg(QLatin1String(what));
+    };
+    QTest::newRow("--help") << V {} << QStringList {"--help"} << 0 << help << "";
+    QTest::newRow("-h") << V {} << QStringList {"-h"} << 0 << help << "";
+    QTest::newRow("--help with an X display that does not answer")
+        << V {{"DISPLAY", ":999"}} << QStringList {"--help"} << 0 << help << "";
+    QTest::newRow("--help after Qt's options")
+        << V {} << QStringList {"-platform", "offscreen", "-reverse", "-style=fusion", "--help"}
+        << 0 << help << "";
+    QTest::newRow("--version") << V {} << QStringList {"--version"} << 0 << version << "";
+    QTest::newRow("--version with an unknown platform asked for")
+        << V {{"QT_QPA_PLATFORM", "nonesuch"}} << QStringList {"--version"} << 0 << version << "";
+    QTest::newRow("unknown option")
+        << V {} << QStringList {"--frobnicate"} << 2 << "" << bad("unknown option '--frobnicate'");
+    QTest::newRow("unknown option after -platform offscreen")
+        << V {} << QStringList {"-platform", "offscreen", "-x"} << 2 << ""
+        << bad("unknown option '-x'");
+    QTest::newRow("unknown option before --help")
+        << V {} << QStringList {"--frobnicate", "--help"} << 2 << ""
+        << bad("unknown option '--frobnicate'");
+    // Qt takes a value only as the next argument.
+    QTest::newRow("--platform=NAME") << V {} << QStringList {"--platform=offscreen"} << 2 << ""
+                                     << bad("unknown option '--platform=offscreen'");
+    QTest::newRow("-platform without its value")
+        << V {} << QStringList {"-platform"} << 2 << "" << bad("option '-platform' needs a value");
+    QTest::newRow("an argument that is no option") << V {} << QStringList {"numbers.txt"} << 2 << ""
+                                                   << bad("unexpected argument 'numbers.txt'");
+    QTest::newRow("an argument after --")
+        << V {} << QStringList {"--", "--help"} << 2 << "" << bad("unexpected argument '--help'");
+}
+
+void StartupTest::answersTheCommandLine()
+{
+    QFETCH(Variables, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    QProcess program;
+    startProgram(program, variables, arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), errors);
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    if (output.isEmpty())
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    else
+        QVERIFY2(printed.startsWith(output), qPrintable(printed));
+    QCOMPARE(program.exitCode(), exitCode);
+}
+
 void StartupTest::refusesWithOneLine_data()
 {
     QTest::addColumn<Variables>("variables");
@@ -112,6 +179,9 @@ void StartupTest::refusesWithOneLine_data()
         << V {} << QStringList {"--platform", "nonesuch"} << "no platform \"nonesuch\"";
     QTest::newRow("a platform that fails as it starts: eglfs without a screen")
         << V {{"QT_QPA_PLATFORM", "eglfs"}} << QStringList {} << "";
+    // The value of -platform is the next argument, whatever it looks like, as Qt takes it.
+    QTest::newRow("-platform --version")
+        << V {} << QStringList {"-platform", "--version"} << "no platform \"--version\"";
 }
 
 void StartupTest::refusesWithOneLine()
@@ -143,6 +213,9 @@ void StartupTest::starts_data()
     QTest::newRow("-platform offscreen") << V {} << QStringList {"-platform", offscreen};
     QTest::newRow("QT_QPA_PLATFORM=offscreen")
         << V {{"QT_QPA_PLATFORM", offscreen}} << QStringList {};
+    QTest::newRow("Qt's other options beside --platform offscreen")
+        << V {} << QStringList {"-style",   "fusion", "-reverse", "--qwindowtitle", "x",
+                                "-session", "s",      "-nograb",  "--platform",     offscreen};
     // The program as the only client of an X server that resets when its last client leaves:
     // the display check must not leave it without one before Qt connects (a race, so a broken
     // check fails here only now and then).

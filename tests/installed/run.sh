@@ -2,16 +2,20 @@
 # The program as the Debian package installs it: the package is built and unpacked into a
 # temporary root, where
 #  - desktop-file-validate, appstreamcli (offline: the screenshots' addresses are not fetched)
-#    and lintian find nothing to report;
-#  - the package depends on the Qt libraries and the IPA fonts, recommends Qt's Wayland
-#    platform, and holds a stripped program, the icon at every theme size, the manual page and a
-#    changelog whose version is the package's;
+#    and lintian find nothing to report; the desktop entry and the metainfo give the same name
+#    in English and in Japanese; built hardened (HARDENED yes: not the sanitizer build),
+#    lintian finds nothing even with its pedantic, informational and experimental tags, and
+#    hardening-check says yes on every line;
+#  - the package's tarballs are xz; it depends on the Qt libraries and the IPA fonts, recommends
+#    Qt's Wayland platform, and holds a stripped program without a .comment section, the icon
+#    at every theme size, the manual page listing the keys --help lists, and a changelog whose
+#    version is the package's, as is the one --version prints;
 #  - the desktop entry's Exec line starts the unpacked program under Xvfb: its window appears
 #    titled ポルミカ, offers larger icons than 32 pixels, and Alt+C ends it with exit code 0.
-# Usage: run.sh BUILD_DIR SOURCE_DIR WINDOW_CHECK APPLICATION_ID
+# Usage: run.sh BUILD_DIR SOURCE_DIR WINDOW_CHECK APPLICATION_ID HARDENED
 set -euo pipefail
 
-build=$1 source=$2 check=$3 id=$4
+build=$1 source=$2 check=$3 id=$4 hardened=$5
 source "$source/tests/realwindow/x_session.sh"
 
 deb=$("$source/packaging/make-deb.sh" "$build" "$work/deb" | tail -n 1)
@@ -29,9 +33,24 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: 
 report=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) || fail "appstreamcli: $report"
 grep -q '^ *[EWIP]: ' <<<"$report" && fail "appstreamcli: $report"
 report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+# One name per language, the same in the menu (the desktop entry) and the software centre.
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+for names in "Name= <name>" "Name\[ja\]= <name xml:lang=\"ja\">"; do
+    read -r entry_key metainfo_tag <<<"$names"
+    in_entry=$(sed -n "s/^$entry_key//p" "$desktop")
+    in_metainfo=$(sed -n "s|^ *$metainfo_tag\(.*\)</name>$|\1|p" "$metainfo")
+    [ -n "$in_entry" ] && [ "$in_entry" = "$in_metainfo" ] \
+        || fail "the names differ: $entry_key$in_entry, $metainfo_tag$in_metainfo"
+done
+if [ "$hardened" = yes ]; then
+    report=$(lintian --pedantic -I -E "$deb" 2>&1 | grep -v '^running with root privileges') \
+        && fail "lintian --pedantic -I -E: $report"
+fi
 echo "validators: clean"
 
-# The package's relations and contents.
+# The package's form, relations and contents.
+members=$(ar t "$deb" | tr '\n' ' ')
+[ "$members" = "debian-binary control.tar.xz data.tar.xz " ] || fail "package members: $members"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-ipafont-gothic libqt6widgets6 libqt6svg6 libc6; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
@@ -39,6 +58,7 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 program=$root/usr/games/porumika
 file "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file "$program")"
+readelf -S "$program" | grep -q '\.comment' && fail "the program keeps its .comment section"
 for size in 16 22 24 32 48 64 128 256; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     file "$icon" | grep -q "PNG image data, $size x $size," || fail "icon $icon: $(file "$icon")"
@@ -48,7 +68,34 @@ gzip -t "$root/usr/share/man/man6/porumika.6.gz" || fail "no manual page"
 version=$(dpkg-deb -f "$deb" Version)
 zcat "$root/usr/share/doc/porumika/changelog.gz" | head -n 1 | grep -qF "porumika ($version)" \
     || fail "the changelog's first entry is not version $version"
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
+[ "$printed" = "porumika $version" ] || fail "--version printed '$printed' for version $version"
+# The keys, as --help lists them and as the manual page's tagged paragraphs under KEYS name them
+# once their fonts are taken out.
+help_keys=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help \
+    | sed -n '/^Keys:$/,/^$/ s/^  \(.*[^ ]\)  .*/\1/p')
+manual_keys=$(zcat "$root/usr/share/man/man6/porumika.6.gz" \
+    | sed -n '/^\.SH KEYS/,/^\.SH / { /^\.TP/ { n; s/^\.B //; s/\\f[BRI]//g; p } }')
+[ -n "$help_keys" ] && [ "$help_keys" = "$manual_keys" ] \
+    || fail "the manual page's keys differ from --help's:"$'\n'"$manual_keys"$'\n'"--help:"$'\n'"$help_keys"
 echo "package contents: as expected"
+
+if [ "$hardened" = yes ]; then
+    # Stack clash protection shows only in functions with frames larger than a page; where there
+    # is none, every part of the program compiled here must have been built with it.
+    report=$(hardening-check "$program" | tail -n +2)
+    unprotected=$(grep -v ': yes' <<<"$report" \
+        | grep -vx ' Stack clash protection: unknown, no -fstack-clash-protection instructions found' \
+        || true)
+    [ -z "$unprotected" ] || fail "hardening-check: $report"
+    if grep -q 'Stack clash protection: unknown' <<<"$report"; then
+        producers=$(readelf --debug-dump=info "$build/porumika" | grep 'DW_AT_producer.*GNU C++' || true)
+        [ -n "$producers" ] || fail "no compiler's notes in $build/porumika"
+        grep -qv -- '-fstack-clash-protection' <<<"$producers" \
+            && fail "parts of the program are built without -fstack-clash-protection"
+    fi
+    echo "hardening-check: every protection found"
+fi
 
 # The desktop entry's Exec line, with the unpacked program first on the PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")

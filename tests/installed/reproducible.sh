@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The same source, built twice from scratch in two folders of different names and lengths, one
+# after the other, must give the same package byte for byte. The second copy's files are dated
+# a day earlier, and it is built under another umask and time zone. Each build takes only what
+# the package needs, compiled afresh (no compiler cache); the time of each is printed.
+# Usage: reproducible.sh SOURCE_DIR
+set -euo pipefail
+
+source=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Both builds are dated as ./dev dates them.
+SOURCE_DATE_EPOCH=$("$source/packaging/source-date-epoch.sh")
+export SOURCE_DATE_EPOCH
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+
+# Copies the source as it is now, committed or not, without its build folders.
+copy_source() {
+    mkdir -p "$1"
+    tar -C "$source" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . \
+        | tar -C "$1" -xf -
+}
+
+# Builds the package from the copy in $1 with the default preset; prints the .deb's path.
+build_package() {
+    local copy=$1 started=$SECONDS
+    if ! (cd "$copy" && cmake --preset default && cmake --build build --target porumika_install_files) \
+        >"$copy.log" 2>&1; then
+        tail -n 40 "$copy.log" >&2
+        fail "the build in $copy failed"
+    fi
+    "$copy/packaging/make-deb.sh" "$copy/build" "$copy/package" | tail -n 1
+    echo "built in $copy in $((SECONDS - started)) s" >&2
+}
+
+first=$work/first
+second=$work/the-second-copy-of-the-source
+copy_source "$first"
+copy_source "$second"
+find "$second" -exec touch --no-dereference --date='1 day ago' {} +
+first_deb=$(build_package "$first")
+second_deb=$(umask 0027 && TZ=Asia/Tokyo build_package "$second")
+
+if ! cmp "$first_deb" "$second_deb"; then
+    # What differs, for the one who has to find out why.
+    dpkg-deb -x "$first_deb" "$work/first-root"
+    dpkg-deb -x "$second_deb" "$work/second-root"
+    diff <(dpkg-deb -I "$first_deb") <(dpkg-deb -I "$second_deb") >&2 || true
+    diff <(dpkg-deb -c "$first_deb") <(dpkg-deb -c "$second_deb") >&2 || true
+    diff -r "$work/first-root" "$work/second-root" >&2 || true
+    fail "two builds of the same source give different packages"
+fi
+echo "PASS: both builds give $(basename "$first_deb"), $(stat -c %s "$first_deb") bytes"
