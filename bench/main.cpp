@@ -1,10 +1,12 @@
 // The benchmark: the built program against plain references, measured from outside on an X
 // display, program and references alternately (A B A B ...) after a warm-up, every figure
 // printed beside its reference with the median of the pair ratios.
-// Usage: porumika-bench PROGRAM [--pairs N] [--baseline OTHER_PROGRAM] [--start-up-only]
+// Usage: porumika-bench PROGRAM [--pairs N] [--baseline OTHER_PROGRAM]
+//                       [--start-up-only | --idle-only]
 // The references are the bench-* programs next to this one. With --baseline, an earlier build of
 // the program runs in every pair too, for its start-up and memory. --start-up-only measures just
-// the start-up, a few seconds a pair, for many pairs.
+// the start-up, a few seconds a pair, for many pairs; --idle-only just the idle CPU, two minutes
+// a pair.
 
 #include "child_process.h"
 #include "measure.h"
@@ -45,7 +47,7 @@ bench::ProgramLayout readProgramLayout()
 int main(int argc, char *argv[])
 {
     const char *usage = "usage: porumika-bench PROGRAM [--pairs N] [--baseline OTHER_PROGRAM]"
-                        " [--start-up-only]\n";
+                        " [--start-up-only | --idle-only]\n";
     if (argc < 2) {
         std::fputs(usage, stderr);
         return 2;
@@ -57,12 +59,14 @@ int main(int argc, char *argv[])
                               (here / "bench-timer-window").string(),
                               (here / "bench-ticker").string(),
                               std::nullopt};
-    int pairs = 10;
-    bool startUpOnly = false;
+    int pairs = 6;
+    bench::Scope scope = bench::Scope::everything;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--start-up-only") {
-            startUpOnly = true;
+        if (option == "--start-up-only" && scope == bench::Scope::everything) {
+            scope = bench::Scope::startUpOnly;
+        } else if (option == "--idle-only" && scope == bench::Scope::everything) {
+            scope = bench::Scope::idleOnly;
         } else if (option == "--pairs" && i + 1 < argc) {
             pairs = std::max(2, std::atoi(argv[++i]));
         } else if (option == "--baseline" && i + 1 < argc) {
@@ -81,8 +85,7 @@ int main(int argc, char *argv[])
     QApplication application(qtArgc, qtArgv);
     try {
         const auto begun = bench::Clock::now();
-        const bench::Results results
-            = bench::measure(programs, readProgramLayout(), pairs, startUpOnly);
+        const bench::Results results = bench::measure(programs, readProgramLayout(), pairs, scope);
         bench::printTable(results, pairs, programs.baseline.has_value());
         std::printf("\n(%.0f s)\n",
                     std::chrono::duration<double>(bench::Clock::now() - begun).count());

@@ -16,9 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int startUpsPerPair = 5; // start-ups are short and vary most
+constexpr int startUpsPerPair = 8; // start-ups are short and vary most
 constexpr auto settleTime = 500ms; // after a window's first frame or a page switch
-constexpr auto idleTime = 3s; // a whole number of seconds: whole periods of every idle timer
 constexpr auto closeTimeout = 10s;
 constexpr auto windowTimeout = 20s;
 constexpr int tickerPeriodMs = 100;
@@ -31,32 +30,53 @@ double perMinute(double cpuMs, std::chrono::seconds over)
 
 class Bench {
 public:
-    Bench(Programs programs, ProgramLayout layout) : programs_(std::move(programs)), layout_(layout)
+    Bench(Programs programs, ProgramLayout layout, WindowFacts window)
+        : programs_(std::move(programs)),
+          layout_(std::move(layout))
     {
+        for (int interval : window.idleIntervals)
+            timerArguments_.push_back(std::to_string(interval));
+        const std::size_t pages = window.pages.size();
+        results_.window = std::move(window);
+        results_.idleCpu.resize(pages);
+        results_.drawCpu.resize(pages);
+        results_.draws.resize(pages);
     }
 
-    Results run(int pairs, bool startUpOnly)
+    Results run(int pairs, Scope scope)
     {
-        for (const std::string *program :
-             {&programs_.program, &programs_.bare, &programs_.plain, &programs_.timers})
+        for (const std::string *program : {&programs_.program, &programs_.bare, &programs_.plain})
             startUp(*program);
+        startUp(programs_.timers, timerArguments_);
         if (programs_.baseline)
             startUp(*programs_.baseline);
         for (int pair = 0; pair < pairs; ++pair) {
             std::fprintf(stderr, "pair %d of %d\n", pair + 1, pairs);
-            for (int round = 0; round < (startUpOnly ? 1 : startUpsPerPair); ++round) {
+            const int startUps = scope == Scope::idleOnly ? 0
+                : scope == Scope::startUpOnly             ? 1
+                                                          : startUpsPerPair;
+            for (int round = 0; round < startUps; ++round) {
                 record(results_.program, startUp(programs_.program));
                 record(results_.bare, startUp(programs_.bare));
                 record(results_.plain, startUp(programs_.plain));
                 if (programs_.baseline)
                     record(results_.baseline, startUp(*programs_.baseline));
             }
-            if (startUpOnly)
+            if (scope == Scope::startUpOnly)
                 continue;
-            programIdle();
+            // Program and timer window take turns at going first, so that a load that grows or
+            // fades over the run weighs on both alike.
+            if (pair % 2 == 0) {
+                programIdle();
+                timerReference();
+            } else {
+                timerReference();
+                programIdle();
+            }
+            if (scope == Scope::idleOnly)
+                continue;
             results_.bareMemory.push_back(shownMemory(programs_.bare));
             results_.plainMemory.push_back(shownMemory(programs_.plain));
-            timerReference();
             programDraws(static_cast<std::size_t>(pair) % loads.size());
             if (programs_.baseline)
                 results_.baselineMemory.push_back(drawMemory(*programs_.baseline));
@@ -140,9 +160,9 @@ private:
     }
 
     // Starts the program and closes it at its first complete frame.
-    Shown startUp(const std::string &program)
+    Shown startUp(const std::string &program, const std::vector<std::string> &arguments = {})
     {
-        ChildProcess child(program, {}, childEnvironment(), ChildProcess::Capture::nothing);
+        ChildProcess child(program, arguments, childEnvironment(), ChildProcess::Capture::nothing);
         const Shown shown = waitForFirstFrame(child);
         close(child, shown);
         return shown;
@@ -161,7 +181,7 @@ private:
                              ChildProcess::Capture::nothing);
         const Shown shown = waitForFirstFrame(program);
         pumpFor(settleTime);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
+        for (std::size_t page = 0; page < results_.window.pages.size(); ++page) {
             if (page > 0)
                 switchPage(shown);
             const double before = program.cpuMs();
@@ -182,10 +202,10 @@ private:
         readers_ = {{&program, &trace}, {&ticker, &ticks}};
         const Shown shown = waitForFirstFrame(program);
         pumpFor(settleTime);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
+        for (std::size_t page = 0; page < results_.window.pages.size(); ++page) {
             if (page > 0)
                 switchPage(shown);
-            const Page &game = pages[page];
+            const Page &game = results_.window.pages[page];
             std::optional<BusyCores> busy;
             if (loads[load].busy) {
                 busy.emplace(std::chrono::seconds(static_cast<int>(game.nominalMs / 1000) + 10));
@@ -200,8 +220,7 @@ private:
                     return (draw = findDraw(trace, from, game.firstTimer, game.lastTimer))
                         .has_value();
                 }))
-                throw std::runtime_error(std::string("the draw on the ") + game.name
-                                         + " did not finish");
+                throw std::runtime_error("the draw on the page " + game.name + " did not finish");
             pumpFor(100ms); // its last repaint
             const double cpu = program.cpuMs() - cpuBefore;
             busy.reset();
@@ -232,9 +251,10 @@ private:
         return memory;
     }
 
+    // The timer window, on the intervals of the program's idle timers.
     void timerReference()
     {
-        ChildProcess child(programs_.timers, {}, childEnvironment(),
+        ChildProcess child(programs_.timers, timerArguments_, childEnvironment(),
                            ChildProcess::Capture::nothing);
         const Shown shown = waitForFirstFrame(child);
         pumpFor(settleTime);
@@ -244,14 +264,16 @@ private:
         close(child, shown);
     }
 
-    // An earlier build's peak memory after one 2-digit draw; it may have no trace to read.
+    // An earlier build's peak memory after one draw on the first page; it may have no trace to
+    // read.
     double drawMemory(const std::string &path)
     {
         ChildProcess child(path, {}, childEnvironment(), ChildProcess::Capture::nothing);
         const Shown shown = waitForFirstFrame(child);
         pumpFor(settleTime);
         display_.click(shown.origin + layout_.startPanels[0]);
-        pumpFor(std::chrono::milliseconds(static_cast<int>(pages[0].nominalMs)) + 500ms);
+        const double nominalMs = results_.window.pages.front().nominalMs;
+        pumpFor(std::chrono::milliseconds(static_cast<int>(nominalMs)) + 500ms);
         const double memory = child.peakMemoryMiB();
         close(child, shown);
         return memory;
@@ -259,6 +281,7 @@ private:
 
     Programs programs_;
     ProgramLayout layout_;
+    std::vector<std::string> timerArguments_; // the timer window's intervals
     XDisplay display_;
     std::vector<Reader> readers_;
     Results results_;
@@ -266,9 +289,9 @@ private:
 
 } // namespace
 
-Results measure(const Programs &programs, const ProgramLayout &layout, int pairs, bool startUpOnly)
+Results measure(const Programs &programs, const ProgramLayout &layout, int pairs, Scope scope)
 {
-    return Bench(programs, layout).run(pairs, startUpOnly);
+    return Bench(programs, layout, learnWindow(layout.startPanels)).run(pairs, scope);
 }
 
 } // namespace bench

@@ -1,27 +1,16 @@
 #pragma once
 
+#include "pages.h"
+
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace bench {
-
-// A game page: how a draw on it shows in the tick trace, and how long it lasts undisturbed.
-struct Page {
-    const char *name;
-    const char *firstTimer; // enabled by the Start click
-    const char *lastTimer; // stopped by the draw's last tick
-    double nominalMs;
-};
-
-inline constexpr std::array pages {
-    Page {"2-digit page", "Timer1", "Timer3", 10'000},
-    Page {"3-digit page", "Timer6", "Timer6", 12'000},
-    Page {"4-digit page", "Timer9", "Timer9", 8'000},
-};
 
 // The machine's load while the program draws.
 struct Load {
@@ -34,7 +23,7 @@ inline constexpr std::size_t idleMachine = 0;
 
 // Where things lie in the program's window.
 struct ProgramLayout {
-    std::array<QPoint, pages.size()> startPanels;
+    std::vector<QPoint> startPanels; // one a page, in the order Ctrl+Tab shows the pages
     QRect page; // the area a page switch repaints
 };
 
@@ -62,18 +51,27 @@ struct StartUps {
     std::vector<double> cpuMs;
 };
 
+// How long the CPU use of a program at rest is taken at a time: long enough for a steady figure
+// on a shared machine, where a few seconds' figure moved by a factor of ten from run to run; a
+// whole number of seconds, so whole periods of every idle timer.
+inline constexpr std::chrono::seconds idleTime {30};
+
+// What is measured.
+enum class Scope { everything, startUpOnly, idleOnly };
+
 // The values of each figure in the order of the pairs.
 struct Results {
+    WindowFacts window;
     StartUps program, bare, plain, baseline;
     std::vector<double> memory, bareMemory, plainMemory, baselineMemory; // MiB
-    std::array<std::vector<double>, pages.size()> idleCpu; // ms per minute
+    std::vector<std::vector<double>> idleCpu; // a page each, ms per minute
     std::vector<double> timerCpu; // ms per minute
-    std::array<std::vector<double>, pages.size()> drawCpu; // ms per draw, idle machine
-    std::array<std::array<DrawSamples, loads.size()>, pages.size()> draws; // pooled
+    std::vector<std::vector<double>> drawCpu; // a page each, ms per draw, idle machine
+    std::vector<std::array<DrawSamples, loads.size()>> draws; // a page each, pooled
 };
 
-// Runs the programs alternately on the X display, `pairs` times after a warm-up; only their
-// start-up if `startUpOnly`.
-Results measure(const Programs &programs, const ProgramLayout &layout, int pairs, bool startUpOnly);
+// Learns the pages from the program's window, then runs the programs alternately on the X
+// display, `pairs` times after a warm-up.
+Results measure(const Programs &programs, const ProgramLayout &layout, int pairs, Scope scope);
 
 } // namespace bench

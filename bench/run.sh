@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark table: the built program against its plain references, on an X display of its
-# own (Xvfb). Takes about ten minutes.
-# Usage: run.sh BUILD_DIR [--pairs N] [--baseline OTHER_PROGRAM] [--start-up-only]
+# own (Xvfb). Takes about sixteen minutes.
+# Usage: run.sh BUILD_DIR [--pairs N] [--baseline OTHER_PROGRAM] [--start-up-only | --idle-only]
 set -euo pipefail
 build=$1
 shift

@@ -26,12 +26,12 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-double medianRatio(const std::vector<double> &a, const std::vector<double> &b)
+std::vector<double> pairRatios(const std::vector<double> &a, const std::vector<double> &b)
 {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         ratios.push_back(a[i] / b[i]);
-    return summarize(std::move(ratios)).median;
+    return ratios;
 }
 
 } // namespace bench

@@ -16,7 +16,7 @@ Summary summarize(std::vector<double> values);
 // The value below which `fraction` of the sample lies (nearest rank), e.g. 0.99 for p99.
 double percentile(std::vector<double> values, double fraction);
 
-// The median of the ratios of paired values, a[i] / b[i].
-double medianRatio(const std::vector<double> &a, const std::vector<double> &b);
+// The ratios of paired values, a[i] / b[i].
+std::vector<double> pairRatios(const std::vector<double> &a, const std::vector<double> &b);
 
 } // namespace bench

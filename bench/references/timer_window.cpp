@@ -1,30 +1,31 @@
-// Reference for idle CPU: a bare window of the program's size moving three small children on
-// precise timers of 1000, 1000 and 100 ms, repainting at once after each step, as the program's
-// idle animations do.
+// Reference for idle CPU: a bare window of the program's size moving one small child on a precise
+// timer per interval given, repainting at once after each step, as the program's idle animations
+// do. The bench gives it the intervals of the program's idle timers.
+// Usage: bench-timer-window INTERVAL_MS...
 
 #include <QApplication>
 #include <QTimerEvent>
 #include <QWidget>
-#include <array>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
-constexpr std::array intervals {1000, 1000, 100};
 constexpr int step = 20;
 
 class TimerWindow final : public QWidget {
 public:
-    TimerWindow()
+    explicit TimerWindow(const std::vector<int> &intervals)
     {
         setWindowTitle(QStringLiteral("timer window"));
         resize(800, 553);
         move(0, 0);
         for (std::size_t i = 0; i < intervals.size(); ++i) {
-            auto *child = new QWidget(this);
-            child->setGeometry(400, 40 + 120 * static_cast<int>(i), 41, 52);
+            auto *child = new QWidget(this); // in four rows, which further ones share
+            child->setGeometry(400, 40 + 120 * static_cast<int>(i % 4), 41, 52);
             child->setAutoFillBackground(true);
             child->setPalette(QColor(Qt::red));
-            movers_[i] = {startTimer(intervals[i], Qt::PreciseTimer), child};
+            movers_.push_back({startTimer(intervals[i], Qt::PreciseTimer), child});
         }
     }
 
@@ -45,7 +46,7 @@ private:
         int timer = 0;
         QWidget *child = nullptr;
     };
-    std::array<Mover, intervals.size()> movers_ {};
+    std::vector<Mover> movers_;
 };
 
 } // namespace
@@ -53,7 +54,17 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    TimerWindow window;
+    std::vector<int> intervals;
+    for (const QString &argument : QApplication::arguments().mid(1)) {
+        bool number = false;
+        const int interval = argument.toInt(&number);
+        if (!number || interval <= 0) {
+            std::fputs("usage: bench-timer-window INTERVAL_MS...\n", stderr);
+            return 2;
+        }
+        intervals.push_back(interval);
+    }
+    TimerWindow window(intervals);
     window.show();
     window.activateWindow();
     return QApplication::exec();
