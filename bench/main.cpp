@@ -28,15 +28,11 @@ bench::ProgramLayout readProgramLayout()
     const auto window = support::shownWindow();
     TForm1 &form = window->form;
     const std::vector<support::PageStarts> pages = support::pagesOf(form);
-    if (pages.size() != bench::pages.size())
-        throw std::runtime_error("the window has " + std::to_string(pages.size())
-                                 + " pages, the bench knows "
-                                 + std::to_string(bench::pages.size()));
     bench::ProgramLayout layout;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (pages[i].starts.size() != 1)
-            throw std::runtime_error(pages[i].page->Name() + " has no single Start control");
-        layout.startPanels[i] = support::placeOf(*pages[i].starts.front(), form).click;
+    for (const support::PageStarts &page : pages) {
+        if (page.starts.size() != 1)
+            throw std::runtime_error(page.page->Name() + " has no single Start control");
+        layout.startPanels.push_back(support::placeOf(*page.starts.front(), form).click);
     }
     layout.page = support::placeOf(*pages.front().page, form).box;
     return layout;

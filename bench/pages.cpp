@@ -86,13 +86,10 @@ Page learnPage(std::size_t index, QPoint startPanel)
         std::vector<const TTimer *> running;
     };
     std::vector<Change> changes {{clickedAt, nullptr, runningTimers(form)}};
-    const auto afterTick = [&](int order) {
+    const auto afterTick = [&](const std::string &name) {
         std::vector<const TTimer *> running = runningTimers(form);
-        if (running != changes.back().running) {
-            changes.push_back({window->timers.now(),
-                               form.timers().at(static_cast<std::size_t>(order) - 1).get(),
-                               std::move(running)});
-        }
+        if (running != changes.back().running)
+            changes.push_back({window->timers.now(), form.timerNamed(name), std::move(running)});
     };
     window->timers.observeTicks({.before = {}, .after = afterTick});
     window->timers.advanceTo(clickedAt + watchedMs);
