@@ -103,10 +103,13 @@ constexpr const Row *named(const std::array<Row, size> &table, std::string_view 
 // not compile.
 consteval const ControlProperty &controlProperty(std::string_view name)
 {
-    const ControlProperty *property = named(controlProperties, name);
-    if (!property)
-        throw std::invalid_argument("no control property of that name");
-    return *property;
+    // Names only are compared: the sanitizer build does not let a constant expression compare an
+    // address with null.
+    for (const ControlProperty &property : controlProperties) {
+        if (property.name == name)
+            return property;
+    }
+    throw std::invalid_argument("no control property of that name");
 }
 
 } // namespace support
