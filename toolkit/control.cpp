@@ -33,6 +33,8 @@ TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
       visible_(init.visible),
       enabled_(init.enabled),
       accessible_(init.accessible),
+      shortcut_(init.shortcut),
+      copies_(init.copies),
       observer_(parent ? parent->observer_ : nullptr)
 {
     self_.setObjectName(QString::fromStdString(Name()));
@@ -199,6 +201,21 @@ void TControl::Click()
 {
     if (enabled_ && OnClick)
         OnClick();
+}
+
+bool TControl::onShow() const
+{
+    for (const TControl *control = this; control; control = control->Parent()) {
+        if (!control->Visible())
+            return false;
+    }
+    return true;
+}
+
+void TControl::tell(const QString &words)
+{
+    if (observer_)
+        observer_->tell(words);
 }
 
 } // namespace toolkit

@@ -2,7 +2,7 @@
 
 #include "accessibility.h"
 #include "decoration_events.h"
-#include "result_notification.h"
+#include "notification.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -44,7 +44,8 @@ Narrator::Narrator(QWidget &window, QString separator)
 Narrator::~Narrator()
 {
     for (Result &result : results_)
-        withdraw(result);
+        withdraw(result.notification);
+    withdraw(message_);
 }
 
 bool Narrator::Result::covers(const TControl &control) const
@@ -91,7 +92,7 @@ void Narrator::handlerFinished()
         if (result.trigger->Visible() == result.shown)
             continue;
         result.shown = result.trigger->Visible();
-        withdraw(result);
+        withdraw(result.notification);
         if (result.shown)
             completed.push_back(&result);
     }
@@ -111,23 +112,34 @@ void Narrator::handlerFinished()
         announce(*result);
 }
 
+void Narrator::tell(const QString &words)
+{
+    notify(message_, words);
+}
+
 void Narrator::announce(Result &result)
 {
-    if (!QAccessible::isActive())
-        return; // nobody listens
     QStringList words;
     for (const TControl *source : result.sources)
         collectWords(*source, words);
-    auto *notification = new ResultNotification(window_, words.join(separator_));
-    result.notification = QAccessible::registerAccessibleInterface(notification);
-    send(QAccessibleEvent(notification, QAccessible::ObjectShow));
+    notify(result.notification, words.join(separator_));
 }
 
-void Narrator::withdraw(Result &result)
+void Narrator::notify(QAccessible::Id &notification, const QString &words)
 {
-    if (result.notification)
-        QAccessible::deleteAccessibleInterface(result.notification);
-    result.notification = 0;
+    if (!QAccessible::isActive())
+        return; // nobody listens
+    withdraw(notification);
+    auto *shown = new Notification(window_, words);
+    notification = QAccessible::registerAccessibleInterface(shown);
+    send(QAccessibleEvent(shown, QAccessible::ObjectShow));
+}
+
+void Narrator::withdraw(QAccessible::Id &notification)
+{
+    if (notification)
+        QAccessible::deleteAccessibleInterface(notification);
+    notification = 0;
 }
 
 } // namespace toolkit
