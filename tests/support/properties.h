@@ -4,6 +4,8 @@
 #include "recording_error_box.h"
 #include "user_input.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -89,6 +91,8 @@ inline constexpr auto windowValues = std::to_array<WindowValue>({
          return ControlName {page ? page->Name() : "none"};
      }},
     {"Form1.Focus", [](auto &form, auto &) -> Value { return ControlName {focusedControl(form)}; }},
+    // The text on the clipboard, where the Copy key puts a result.
+    {"Clipboard", [](auto &, auto &) -> Value { return QGuiApplication::clipboard()->text(); }},
 });
 
 // The row of that name in one of the tables above, or none.
