@@ -104,13 +104,15 @@ constexpr const Row *named(const std::array<Row, size> &table, std::string_view 
 }
 
 // The control property of that name, for code that names one: a name not in the table does
-// not compile.
+// not compile. (It compares no pointers: the sanitizer build's checks of pointers are not
+// constant expressions.)
 consteval const ControlProperty &controlProperty(std::string_view name)
 {
-    const ControlProperty *property = named(controlProperties, name);
-    if (!property)
-        throw std::invalid_argument("no control property of that name");
-    return *property;
+    for (const ControlProperty &property : controlProperties) {
+        if (property.name == name)
+            return property;
+    }
+    throw std::invalid_argument("no control property of that name");
 }
 
 } // namespace support
