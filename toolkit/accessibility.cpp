@@ -92,6 +92,12 @@ private:
     TControl &control_;
 };
 
+// Qt takes activation observers as objects.
+class FocusReporter final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { reportFocusWhenSwitchedOn(active); }
+};
+
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -107,8 +113,10 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 
 void installAccessibility()
 {
+    static FocusReporter focusReporter;
     static const bool installed = (QAccessible::installFactory(accessibleFor),
-                                   QAccessible::installUpdateHandler(reportAccessibility), true);
+                                   QAccessible::installUpdateHandler(reportAccessibility),
+                                   QAccessible::installActivationObserver(&focusReporter), true);
     Q_UNUSED(installed);
 }
 

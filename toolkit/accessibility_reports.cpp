@@ -3,6 +3,9 @@
 #include "atspi_reports.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <utility>
 
 namespace toolkit {
@@ -52,6 +55,20 @@ void reportAccessibility(QAccessibleEvent *event)
         break;
     }
     reports().event(*event);
+}
+
+void reportFocusWhenSwitchedOn(bool active)
+{
+    if (!active)
+        return;
+    // Qt's bridge is made, and learns which events its clients want, after it has switched
+    // accessibility on: the report waits until control comes back to the event loop.
+    QTimer::singleShot(0, [] {
+        if (QWidget *focus = QApplication::focusWidget()) {
+            QAccessibleEvent event(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 }
 
 } // namespace toolkit

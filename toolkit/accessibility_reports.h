@@ -32,4 +32,9 @@ AccessibilityReports *replaceAccessibilityReports(AccessibilityReports *reports)
 //   strip) is reported on that item, so that the screen reader names it rather than the list.
 void reportAccessibility(QAccessibleEvent *event);
 
+// Reports where the focus is once assistive technology has switched accessibility on: the window
+// may have taken its focus before, when nobody listened, and Qt reports the focus only as it
+// moves. Installed as one of Qt's accessibility activation observers.
+void reportFocusWhenSwitchedOn(bool active);
+
 } // namespace toolkit

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace toolkit {
@@ -76,6 +77,16 @@ bool TControl::isWithin(const TControl &container) const
 TControl *controlOf(QWidget *widget)
 {
     return dynamic_cast<TControl *>(widget);
+}
+
+TControl &rowNamed(std::span<TControl *const> controls, std::string_view name,
+                   const TControl &naming, std::string_view relation)
+{
+    const auto found = std::ranges::find(controls, name, &TControl::Name);
+    if (found == controls.end())
+        throw std::logic_error("layout row " + naming.Name() + " " + std::string(relation) + " "
+                               + std::string(name) + ", which is not in the window");
+    return **found;
 }
 
 void TControl::SetLeft(int left)

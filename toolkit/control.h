@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -205,5 +206,10 @@ private:
 
 // The control behind a widget, if the widget is one.
 TControl *controlOf(QWidget *widget);
+
+// The control of that name among `controls`, which the row of `naming` names for what `relation`
+// says ("announces", "copies"). Throws std::logic_error if there is none.
+TControl &rowNamed(std::span<TControl *const> controls, std::string_view name,
+                   const TControl &naming, std::string_view relation);
 
 } // namespace toolkit

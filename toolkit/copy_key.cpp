@@ -8,7 +8,6 @@
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace toolkit {
@@ -29,11 +28,7 @@ std::vector<Copied> copiedOf(std::span<TControl *const> controls)
         for (std::string_view name : control->Copies()) {
             if (name.empty())
                 continue;
-            const auto source = std::ranges::find(controls, name, &TControl::Name);
-            if (source == controls.end())
-                throw std::logic_error("layout row " + control->Name() + " copies "
-                                       + std::string(name) + ", which is not in the window");
-            entry.sources.push_back(*source);
+            entry.sources.push_back(&rowNamed(controls, name, *control, "copies"));
         }
         if (!entry.sources.empty())
             copied.push_back(std::move(entry));

@@ -61,13 +61,7 @@ void Narrator::layoutFinished(std::span<TControl *const> controls)
         for (std::string_view name : control->Accessible().announces) {
             if (name.empty())
                 continue;
-            const auto source
-                = std::find_if(controls.begin(), controls.end(),
-                               [&](TControl *other) { return other->Name() == name; });
-            if (source == controls.end())
-                throw std::logic_error("layout row " + control->Name() + " announces "
-                                       + std::string(name) + ", which is not in the window");
-            result.sources.push_back(*source);
+            result.sources.push_back(&rowNamed(controls, name, *control, "announces"));
         }
         if (!result.sources.empty())
             results_.push_back(std::move(result));
