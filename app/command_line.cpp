@@ -18,6 +18,8 @@ constexpr auto keys = std::to_array<Key>({
     {"Ctrl+Tab, Ctrl+Shift+Tab", "show the next or the previous page"},
     {"Left, Right", "show the page to the left or right, while the tabs have the focus"},
     {"Tab, Shift+Tab", "move the focus between the tabs and the close button"},
+    {"Alt+S", "start the draw of the page shown, as a click on its Start panel does"},
+    {"Ctrl+C", "copy the page's result as its digits, once its draw has finished"},
     {"Alt+C", "close the window, also in the middle of a draw"},
     {"Space, Return, C", "close the window, while the close button has the focus"},
 });

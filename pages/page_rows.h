@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-// Rows that several pages have alike: the boxes of the digit ruler, the result boxes and the
-// label "大当たり".
+// Rows that several pages have alike: the boxes of the digit ruler, the result boxes, the label
+// "大当たり", and the key of the Start panels.
 
 namespace pages {
 
@@ -17,6 +17,10 @@ namespace pages {
 // while a draw runs.
 inline constexpr toolkit::AccessibleInit decoration {.decoration = true};
 inline constexpr toolkit::AccessibleInit rulerGroup {.label = "0から9までの数字の目盛り"};
+
+// The key that starts the draw of the page on show, as a click on its Start panel does: beside
+// the close button's Alt+C, and clear of the screen reader's own keys.
+inline constexpr std::string_view startKey = "Alt+S";
 
 // A box of the digit ruler: the box for a digit stands at that digit's marker column.
 constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, int digit,
@@ -60,9 +64,11 @@ constexpr ControlRow resultBox(std::string_view name, std::string_view parent, i
 
 // The label "大当たり" that a finished draw shows: large, over the page picture, hidden at start.
 // Its showing tells assistive technology the result once: the page's result panel (its name,
-// digits and "大当たり") and the comment.
+// digits and "大当たり") and the comment. While it shows, the Copy key copies the result: the
+// digits of `resultBoxes`, in order.
 constexpr ControlRow winLabel(std::string_view name, std::string_view parent, int left, int top,
-                              toolkit::TColor color, TLabel *TForm1::*member)
+                              toolkit::TColor color, std::array<std::string_view, 4> resultBoxes,
+                              TLabel *TForm1::*member)
 {
     return {member,
             {.name = name,
@@ -71,7 +77,8 @@ constexpr ControlRow winLabel(std::string_view name, std::string_view parent, in
              .font = toolkit::TFont {proportionalGothic, 64, color},
              .caption = "大当たり",
              .visible = false,
-             .accessible = {.announces = {parent, "Label5"}}},
+             .accessible = {.announces = {parent, "Label5"}},
+             .copies = resultBoxes},
             TLabel::Settings {.transparent = true, .autoSize = true}};
 }
 

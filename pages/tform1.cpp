@@ -27,7 +27,12 @@ constexpr toolkit::ControlInit formRow {
 };
 
 constexpr toolkit::FormSettings formSettings {
-    .className = "TForm1", .icon = iconImages, .listSeparator = "、"};
+    .className = "TForm1",
+    .icon = iconImages,
+    .listSeparator = "、",
+    .shortcutHint = "%1 で%2",
+    .copiedMessage = "%1 をコピーしました",
+};
 
 // Made before the pages' tabs.
 constexpr auto headerRows = std::to_array<ControlRow>({

@@ -27,7 +27,8 @@ constexpr auto controls = std::to_array<ControlRow>({
       .font = TFont {proportionalGothic, 24, clWindowText},
       .caption = "スタート",
       .cursor = crHandPoint,
-      .accessible = {.label = "ナンバーズ3 ミニ"}},
+      .accessible = {.label = "ナンバーズ3 ミニ"},
+      .shortcut = startKey},
      TPanel::Settings {.bevelWidth = 5, .borderWidth = 5},
      &TForm1::Panel4Click},
     {&TForm1::Panel5,
@@ -61,7 +62,7 @@ constexpr auto controls = std::to_array<ControlRow>({
                        .stretch = true,
                        .transparent = false,
                        .align = toolkit::TAlign::alClient}},
-    winLabel("Label4", "Panel3", 104, 128, clRed, &TForm1::Label4),
+    winLabel("Label4", "Panel3", 104, 128, clRed, {"StaticText1", "StaticText2"}, &TForm1::Label4),
     resultBox("StaticText1", "Panel3", 1, 80, 32, clLime, crArrow, &TForm1::StaticText1),
     resultBox("StaticText2", "Panel3", 2, 256, 32, clLime, crArrow, &TForm1::StaticText2),
 });

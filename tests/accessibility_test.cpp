@@ -3,6 +3,8 @@
 // tree; and one notification in words for each finished draw, with no flood while it runs.
 
 #include "tests/support/test_window.h"
+#include "tests/support/user_input.h"
+#include "toolkit/accessibility_reports.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -66,35 +69,33 @@ QStringList treeOf(QWidget &window)
     return lines;
 }
 
-// One event as assistive technology received it.
+// One report as the platform's accessibility bridge received it.
 struct Event {
-    QAccessible::Event type;
+    QAccessible::Event type; // QAccessible::InvalidEvent for a change of the visible state
     QAccessible::Role role;
     QString name;
-    QString source; // the control's name, if the event is about a control
+    QString source; // the control's name, if the report is about a control
     int errorsShown; // error boxes shown before it
+    bool visible = false; // the new visible state, for a change of it
 };
 
-// Records what assistive technology is told while it lives.
-struct EventLog {
+// Records what the platform would be told while it lives: the events that reach Qt's bridge and
+// the changes of the visible state sent beside them.
+struct EventLog final : toolkit::AccessibilityReports {
     explicit EventLog(const TestWindow &window) : window_(window)
     {
-        current = this;
-        QAccessible::installUpdateHandler(record);
+        toolkit::replaceAccessibilityReports(this);
     }
-    ~EventLog()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        current = nullptr;
-    }
+    ~EventLog() { toolkit::replaceAccessibilityReports(nullptr); }
 
-    static void record(QAccessibleEvent *event)
+    void event(QAccessibleEvent &event) override
     {
-        QAccessibleInterface *about = event->accessibleInterface();
-        current->events.push_back({event->type(), about ? about->role() : QAccessible::NoRole,
-                                   about ? about->text(QAccessible::Name) : QString(),
-                                   event->object() ? event->object()->objectName() : QString(),
-                                   current->window_.errorBox.count});
+        record(event.type(), event.accessibleInterface(), event.object());
+    }
+    void visibleChanged(QAccessibleInterface &object, bool visible) override
+    {
+        record(QAccessible::InvalidEvent, &object, object.object());
+        events.back().visible = visible;
     }
 
     // The words of every notification shown, in order.
@@ -108,10 +109,27 @@ struct EventLog {
         return words;
     }
 
+    // The reports of that type, "Role Name" for each, in order.
+    QStringList of(QAccessible::Event type) const
+    {
+        QStringList reports;
+        for (const Event &event : events) {
+            if (event.type == type)
+                reports << roleName(event.role) + u' ' + event.name;
+        }
+        return reports;
+    }
+
     std::vector<Event> events;
 
 private:
-    static inline EventLog *current = nullptr;
+    void record(QAccessible::Event type, QAccessibleInterface *about, QObject *object)
+    {
+        events.push_back({type, about ? about->role() : QAccessible::NoRole,
+                          about ? about->text(QAccessible::Name) : QString(),
+                          object ? object->objectName() : QString(), window_.errorBox.count});
+    }
+
     const TestWindow &window_;
 };
 
@@ -122,6 +140,9 @@ void press(toolkit::TControl &control)
     QVERIFY(interface->actionInterface());
     interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
+
+// The markers and the pictures that blink, which assistive technology never hears of.
+const QStringList decoration {u"Image1"_s, u"Image2"_s, u"Image7"_s, u"Image8"_s};
 
 // The tree of the window at start, the two-digit page shown.
 const QStringList treeAtStart {
@@ -300,15 +321,173 @@ private slots:
         window->timers.advanceTo(30000);
 
         QCOMPARE(log.announcements(), announcements);
-        std::map<QString, int> perSource;
-        for (const Event &event : log.events)
-            ++perSource[event.source];
-        const QStringList decoration {u"Image1"_s, u"Image2"_s, u"Image7"_s, u"Image8"_s};
+        std::map<QString, int> perSource; // events; changes of the visible state come with them
+        for (const Event &event : log.events) {
+            QVERIFY2(!decoration.contains(event.source), qPrintable(event.source));
+            if (event.type != QAccessible::InvalidEvent)
+                ++perSource[event.source];
+        }
         for (const auto &[source, count] : perSource) {
             QVERIFY2(count <= 2 * presses.size(),
                      qPrintable(source + u" sent "_s + QString::number(count)));
-            QVERIFY2(!decoration.contains(source), qPrintable(source));
         }
+    }
+
+    // A screen reader that keeps what it has read learns of everything shown or hidden: each show
+    // and hide reaches the bridge with a change of the visible state just before it, about the
+    // same object and in the same direction. A page's controls come and go with their page, a
+    // finished result's "大当たり" and comment show, and decoration says nothing.
+    void showAndHideChangeTheVisibleStateToo()
+    {
+        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        TForm1 &form = window->form;
+        EventLog log(*window);
+        form.PageControl1->SelectNextPage(true);
+        press(*form.Panel7);
+        window->timers.advanceTo(10000);
+
+        QStringList shown, hidden;
+        for (std::size_t i = 0; i < log.events.size(); ++i) {
+            const Event &event = log.events[i];
+            QVERIFY2(!decoration.contains(event.source), qPrintable(event.source));
+            if (event.type != QAccessible::ObjectShow && event.type != QAccessible::ObjectHide)
+                continue;
+            const bool show = event.type == QAccessible::ObjectShow;
+            (show ? shown : hidden) << event.source;
+            QVERIFY(i > 0);
+            const Event &before = log.events[i - 1];
+            QCOMPARE(before.type, QAccessible::InvalidEvent);
+            QCOMPARE(before.source, event.source);
+            QCOMPARE(before.role, event.role);
+            QCOMPARE(before.visible, show);
+        }
+        for (const QString &control : {u"TabSheet1"_s, u"Panel3"_s, u"StaticText1"_s, u"Panel4"_s})
+            QVERIFY2(hidden.contains(control), qPrintable(control));
+        for (const QString &control : {u"TabSheet2"_s, u"Panel12"_s, u"StaticText35"_s, u"Panel7"_s,
+                                       u"Label6"_s, u"Label5"_s})
+            QVERIFY2(shown.contains(control), qPrintable(control));
+        const int visibleChanges = static_cast<int>(
+            std::count_if(log.events.begin(), log.events.end(), [](const Event &event) {
+                return event.type == QAccessible::InvalidEvent;
+            }));
+        QCOMPARE(visibleChanges, shown.size() + hidden.size());
+    }
+
+    // Wherever the focus enters the tab strip or moves along it, it is reported on the current
+    // tab, not on the list, so that a screen reader names the page; neither the list nor the page
+    // control claims a focus of its own that nothing would report.
+    void focusNamesTheCurrentTab_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("at start") << QStringList {} << u"page tab ナンバーズ3 ミニ"_s;
+        QTest::newRow("to the close button")
+            << QStringList {u"Tab"_s} << u"push button 閉じる(C)"_s;
+        QTest::newRow("back by Shift+Tab")
+            << QStringList {u"Tab"_s, u"Shift+Tab"_s} << u"page tab ナンバーズ3 ミニ"_s;
+        QTest::newRow("round by Tab")
+            << QStringList {u"Tab"_s, u"Tab"_s} << u"page tab ナンバーズ3 ミニ"_s;
+        QTest::newRow("Ctrl+Tab") << QStringList {u"Ctrl+Tab"_s} << u"page tab ナンバーズ3"_s;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << QStringList {u"Ctrl+Shift+Tab"_s} << u"page tab ナンバーズ4"_s;
+        QTest::newRow("arrow") << QStringList {u"Right"_s} << u"page tab ナンバーズ3"_s;
+    }
+    void focusNamesTheCurrentTab()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focused);
+        TestWindow window;
+        EventLog log(window);
+        window.form.Show();
+        QApplication::processEvents();
+        for (const QString &key : keys)
+            support::pressKey(window.form, *support::keyNamed(key.toStdString()));
+        QVERIFY(!log.of(QAccessible::Focus).isEmpty());
+        QCOMPARE(log.of(QAccessible::Focus).last(), focused);
+
+        QAccessibleInterface *pageControl
+            = QAccessible::queryAccessibleInterface(window.form.PageControl1);
+        QVERIFY(!pageControl->state().focused);
+        QAccessibleInterface *tabs = pageControl->child(0);
+        QVERIFY(!tabs->state().focused);
+        const std::vector<TTabSheet *> &pages = window.form.PageControl1->pages();
+        const auto current = std::ranges::find(pages, window.form.PageControl1->ActivePage());
+        QCOMPARE(tabs->child(static_cast<int>(current - pages.begin()))->state().focused,
+                 focused.startsWith(u"page tab"_s));
+    }
+
+    // A page shown while the focus is elsewhere (on the close button) leaves the focus there and
+    // is told by its name; with the focus on the tabs, the focus tells it and nothing else does.
+    // Either way the tab that loses the selection is reported as well as the one that gains it.
+    void pageChangeAwayFromTheTabsIsTold_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("focus on the close button")
+            << QStringList {u"Tab"_s, u"Ctrl+Tab"_s} << QStringList {u"ナンバーズ3"_s}
+            << u"BitBtn1"_s;
+        QTest::newRow("focus on the tabs")
+            << QStringList {u"Ctrl+Tab"_s} << QStringList {} << u"PageControl1"_s;
+    }
+    void pageChangeAwayFromTheTabsIsTold()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, told);
+        QFETCH(QString, focus);
+        auto window = support::shownWindow();
+        EventLog log(*window);
+        for (const QString &key : keys)
+            support::pressKey(window->form, *support::keyNamed(key.toStdString()));
+        QCOMPARE(window->form.PageControl1->ActivePage(), window->form.TabSheet2);
+        QCOMPARE(QString::fromStdString(support::focusedControl(window->form)), focus);
+        QCOMPARE(log.announcements(), told);
+        QCOMPARE(log.of(QAccessible::Selection),
+                 (QStringList {u"page tab ナンバーズ3"_s, u"page tab ナンバーズ3 ミニ"_s}));
+    }
+
+    // The key that starts a draw is found where each kind of user looks: as the accelerator of
+    // the Start button's action (AT-SPI's third field, which screen readers speak), in the
+    // description of the page's tab, and in the Start panel's tooltip.
+    void startKeyIsTold_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("two digits") << 0 << u"Panel4"_s;
+        QTest::newRow("three digits") << 1 << u"Panel7"_s;
+        QTest::newRow("four digits") << 2 << u"Panel9"_s;
+    }
+    void startKeyIsTold()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, start);
+        TestWindow window;
+        toolkit::TControl &control = *window.form.controlNamed(start.toStdString());
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&control.widget());
+        QCOMPARE(button->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 (QStringList {QString(), QString(), u"Alt+S"_s}));
+        QCOMPARE(control.widget().toolTip(), u"Alt+S でスタート"_s);
+        QAccessibleInterface *tabs
+            = QAccessible::queryAccessibleInterface(window.form.PageControl1)->child(0);
+        QCOMPARE(tabs->child(page)->text(QAccessible::Description), u"Alt+S でスタート"_s);
+    }
+
+    // The Copy key tells what it copied; while a draw runs it copies nothing and says nothing.
+    void copyingIsTold()
+    {
+        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        EventLog log(*window);
+        const QKeyCombination copy = *support::keyNamed("Ctrl+C");
+        press(*window->form.Panel4);
+        window->timers.advanceTo(5000);
+        support::pressKey(window->form, copy);
+        window->timers.advanceTo(10000);
+        support::pressKey(window->form, copy);
+        QCOMPARE(
+            log.announcements(),
+            (QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                          u"42 をコピーしました"_s}));
     }
 
     // A finishing tick that fails part way (the system refuses a timer) still tells what the

@@ -120,6 +120,8 @@ private slots:
                                  << "0 Program.Running = true";
         QTest::newRow("page control's page") << "PageControl1.ActivePage"
                                              << "0 PageControl1.ActivePage = TabSheet1";
+        QTest::newRow("clipboard") << "Clipboard"
+                                   << "0 Clipboard = \"\"";
         QTest::newRow("no colour") << "BitBtn1.Color"
                                    << "error: BitBtn1 has no property Color";
         QTest::newRow("focus of a control") << "Panel4.Focus"
@@ -146,6 +148,8 @@ private slots:
                                        << "error: Program needs a property";
         QTest::newRow("program's unknown") << "Program.Exit"
                                            << "error: Program has no property Exit";
+        QTest::newRow("clipboard's property") << "Clipboard.Text"
+                                              << "error: Clipboard has no property Text";
         QTest::newRow("nobody") << "Nobody"
                                 << "error: no object named Nobody";
     }

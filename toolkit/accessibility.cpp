@@ -1,7 +1,9 @@
 #include "accessibility.h"
 
 #include "access_key.h"
+#include "accessibility_reports.h"
 #include "control.h"
+#include "shortcuts.h"
 #include "text.h"
 
 #include <QAccessibleWidget>
@@ -25,6 +27,16 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name ? accessibleName(control_) : QAccessibleWidget::text(kind);
+    }
+
+    // A control that hands its focus to an inner widget (the page control to its tab strip) is
+    // neither focusable nor focused itself: the inner widget is, and reports its own changes.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->focusProxy())
+            state.focused = state.focusable = false;
+        return state;
     }
 
     // The parent control, not the surface its widget lies on.
@@ -62,16 +74,28 @@ public:
         if (action == pressAction() && role() == QAccessible::Button)
             control_.Click();
     }
+    // The access key (Alt and the caption's marked key) and, as AT-SPI's third field, the
+    // accelerator, the shortcut that presses the control from anywhere in the window:
+    // {"Alt+C"}, {"", "", "Alt+S"}.
     QStringList keyBindingsForAction(const QString &action) const override
     {
+        if (action != pressAction())
+            return {};
         const Qt::Key key = control_.marksAccessKey() ? accessKey(control_.Caption()) : Qt::Key(0);
-        return action == pressAction() && key != 0
-            ? QStringList {QKeySequence(Qt::ALT | key).toString()}
-            : QStringList {};
+        QStringList bindings {key != 0 ? QKeySequence(Qt::ALT | key).toString() : QString()};
+        if (const QKeySequence shortcut = shortcutOf(control_); !shortcut.isEmpty())
+            bindings << QString() << shortcut.toString();
+        return bindings == QStringList {QString()} ? QStringList {} : bindings;
     }
 
 private:
     TControl &control_;
+};
+
+// Qt takes activation observers as objects.
+class FocusReporter final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { reportFocusWhenSwitchedOn(active); }
 };
 
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
@@ -89,7 +113,10 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 
 void installAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    static FocusReporter focusReporter;
+    static const bool installed = (QAccessible::installFactory(accessibleFor),
+                                   QAccessible::installUpdateHandler(reportAccessibility),
+                                   QAccessible::installActivationObserver(&focusReporter), true);
     Q_UNUSED(installed);
 }
 

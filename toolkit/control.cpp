@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace toolkit {
@@ -33,6 +34,8 @@ TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
       visible_(init.visible),
       enabled_(init.enabled),
       accessible_(init.accessible),
+      shortcut_(init.shortcut),
+      copies_(init.copies),
       observer_(parent ? parent->observer_ : nullptr)
 {
     self_.setObjectName(QString::fromStdString(Name()));
@@ -74,6 +77,16 @@ bool TControl::isWithin(const TControl &container) const
 TControl *controlOf(QWidget *widget)
 {
     return dynamic_cast<TControl *>(widget);
+}
+
+TControl &rowNamed(std::span<TControl *const> controls, std::string_view name,
+                   const TControl &naming, std::string_view relation)
+{
+    const auto found = std::ranges::find(controls, name, &TControl::Name);
+    if (found == controls.end())
+        throw std::logic_error("layout row " + naming.Name() + " " + std::string(relation) + " "
+                               + std::string(name) + ", which is not in the window");
+    return **found;
 }
 
 void TControl::SetLeft(int left)
@@ -199,6 +212,21 @@ void TControl::Click()
 {
     if (enabled_ && OnClick)
         OnClick();
+}
+
+bool TControl::onShow() const
+{
+    for (const TControl *control = this; control; control = control->Parent()) {
+        if (!control->Visible())
+            return false;
+    }
+    return true;
+}
+
+void TControl::tell(const QString &words)
+{
+    if (observer_)
+        observer_->tell(words);
 }
 
 } // namespace toolkit

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,12 @@ struct ControlInit {
     bool visible = true;
     bool enabled = true;
     AccessibleInit accessible {};
+    // A key that clicks the control from anywhere in the window while the control is on show, as
+    // Qt writes key sequences ("Alt+S"); none if empty.
+    std::string_view shortcut {};
+    // While this control is on show, the window's Copy key (Ctrl+C) copies the captions of these
+    // controls, in this order, as one text.
+    std::array<std::string_view, 4> copies {};
 };
 
 // Hears of the changes of a window's controls that assistive technology is told of in a way of its
@@ -64,6 +71,8 @@ public:
     virtual void showOrHide(const std::function<void()> &change) = 0;
     // The control's accessible name has changed.
     virtual void nameChanged(TControl &control) = 0;
+    // Tells assistive technology a short message, such as the page now shown.
+    virtual void tell(const QString &words) = 0;
 
 protected:
     ~ControlObserver() = default;
@@ -120,6 +129,13 @@ public:
     // control is enabled.
     std::function<void()> OnClick;
     void Click();
+    // Whether the control and every control it lies in are visible.
+    bool onShow() const;
+
+    // The key that clicks the control (ControlInit::shortcut), and what the Copy key copies while
+    // it is on show (ControlInit::copies).
+    std::string_view Shortcut() const { return shortcut_; }
+    const std::array<std::string_view, 4> &Copies() const { return copies_; }
 
     QWidget &widget() { return self_; }
     const QWidget &widget() const { return self_; }
@@ -166,6 +182,8 @@ protected:
     virtual void captionChanged();
     // What the window's controls tell of their changes; a control takes its parent's.
     void setObserver(ControlObserver &observer) { observer_ = &observer; }
+    // Tells assistive technology a short message through the window's observer.
+    void tell(const QString &words);
 
 private:
     void colorChanged();
@@ -181,10 +199,17 @@ private:
     bool visible_;
     bool enabled_;
     AccessibleInit accessible_;
+    std::string_view shortcut_;
+    std::array<std::string_view, 4> copies_;
     ControlObserver *observer_;
 };
 
 // The control behind a widget, if the widget is one.
 TControl *controlOf(QWidget *widget);
+
+// The control of that name among `controls`, which the row of `naming` names for what `relation`
+// says ("announces", "copies"). Throws std::logic_error if there is none.
+TControl &rowNamed(std::span<TControl *const> controls, std::string_view name,
+                   const TControl &naming, std::string_view relation);
 
 } // namespace toolkit

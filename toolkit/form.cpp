@@ -1,7 +1,9 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "copy_key.h"
 #include "icon.h"
+#include "shortcuts.h"
 #include "text.h"
 
 #include <QCloseEvent>
@@ -167,6 +169,9 @@ void TForm::finishLayout()
             break;
         }
     }
+    addShortcuts(*this, controls_, toQString(settings_.shortcutHint));
+    addCopyKey(*this, controls_, toQString(settings_.copiedMessage),
+               [this](const QString &words) { narrator_.tell(words); });
     narrator_.layoutFinished(controls_);
 }
 

@@ -19,12 +19,18 @@ struct FormSettings {
     std::string_view className {}; // the class of the program's window
     std::span<const std::string_view> icon {}; // resource paths of the icon's images
     std::string_view listSeparator = ", "; // between the items of a spoken list, UTF-8
+    // How a control's shortcut is told, in its tooltip and in the description of its page's tab:
+    // %1 the key, %2 the control's caption. UTF-8.
+    std::string_view shortcutHint = "%1: %2";
+    // Told once the Copy key has copied: %1 the text copied. UTF-8.
+    std::string_view copiedMessage = "Copied %1";
 };
 
 // The window: a title, an icon, a client surface in the window's colour where its controls lie,
 // scroll bars when the client area is smaller than the controls. It owns its timers. Its
 // activation handler runs once, when the window first receives the keyboard focus; closing it
-// by any means ends the program.
+// by any means ends the program. The shortcuts its rows name and the Copy key work from anywhere
+// in it (shortcuts.h, copy_key.h).
 class TForm : public WidgetBase<QScrollArea>, public TControl {
     Q_OBJECT
 
@@ -62,7 +68,8 @@ public:
 
     // Once every control is built: lets each control finish what needs the others, lets the
     // client area scroll over all controls, puts the keyboard focus on the first control that
-    // takes it, and readies what the window tells assistive technology.
+    // takes it, gives the window the keys its rows name, and readies what the window tells
+    // assistive technology.
     void finishLayout();
 
 signals:

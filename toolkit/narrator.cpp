@@ -2,7 +2,7 @@
 
 #include "accessibility.h"
 #include "decoration_events.h"
-#include "result_notification.h"
+#include "notification.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -44,7 +44,8 @@ Narrator::Narrator(QWidget &window, QString separator)
 Narrator::~Narrator()
 {
     for (Result &result : results_)
-        withdraw(result);
+        withdraw(result.notification);
+    withdraw(message_);
 }
 
 bool Narrator::Result::covers(const TControl &control) const
@@ -60,13 +61,7 @@ void Narrator::layoutFinished(std::span<TControl *const> controls)
         for (std::string_view name : control->Accessible().announces) {
             if (name.empty())
                 continue;
-            const auto source
-                = std::find_if(controls.begin(), controls.end(),
-                               [&](TControl *other) { return other->Name() == name; });
-            if (source == controls.end())
-                throw std::logic_error("layout row " + control->Name() + " announces "
-                                       + std::string(name) + ", which is not in the window");
-            result.sources.push_back(*source);
+            result.sources.push_back(&rowNamed(controls, name, *control, "announces"));
         }
         if (!result.sources.empty())
             results_.push_back(std::move(result));
@@ -91,7 +86,7 @@ void Narrator::handlerFinished()
         if (result.trigger->Visible() == result.shown)
             continue;
         result.shown = result.trigger->Visible();
-        withdraw(result);
+        withdraw(result.notification);
         if (result.shown)
             completed.push_back(&result);
     }
@@ -111,23 +106,34 @@ void Narrator::handlerFinished()
         announce(*result);
 }
 
+void Narrator::tell(const QString &words)
+{
+    notify(message_, words);
+}
+
 void Narrator::announce(Result &result)
 {
-    if (!QAccessible::isActive())
-        return; // nobody listens
     QStringList words;
     for (const TControl *source : result.sources)
         collectWords(*source, words);
-    auto *notification = new ResultNotification(window_, words.join(separator_));
-    result.notification = QAccessible::registerAccessibleInterface(notification);
-    send(QAccessibleEvent(notification, QAccessible::ObjectShow));
+    notify(result.notification, words.join(separator_));
 }
 
-void Narrator::withdraw(Result &result)
+void Narrator::notify(QAccessible::Id &notification, const QString &words)
 {
-    if (result.notification)
-        QAccessible::deleteAccessibleInterface(result.notification);
-    result.notification = 0;
+    if (!QAccessible::isActive())
+        return; // nobody listens
+    withdraw(notification);
+    auto *shown = new Notification(window_, words);
+    notification = QAccessible::registerAccessibleInterface(shown);
+    send(QAccessibleEvent(shown, QAccessible::ObjectShow));
+}
+
+void Narrator::withdraw(QAccessible::Id &notification)
+{
+    if (notification)
+        QAccessible::deleteAccessibleInterface(notification);
+    notification = 0;
 }
 
 } // namespace toolkit

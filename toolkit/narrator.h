@@ -15,7 +15,8 @@ namespace toolkit {
 // it hears a settled window rather than every step. A control whose row announces a result
 // (`AccessibleInit::announces`) sends, on becoming visible, one notification with the words of the
 // result; the name changes inside a result are held back until it completes. Events about
-// decoration are not reported at all.
+// decoration are not reported at all. Other messages (`tell`) are told at once, also as a
+// notification.
 class Narrator final : public ControlObserver {
 public:
     // Notifications come from `window`; `separator` goes between their items.
@@ -32,6 +33,7 @@ public:
 
     void showOrHide(const std::function<void()> &change) override;
     void nameChanged(TControl &control) override;
+    void tell(const QString &words) override;
 
 private:
     struct Result {
@@ -45,12 +47,15 @@ private:
     };
 
     void announce(Result &result);
-    void withdraw(Result &result);
+    // Replaces the notification `notification` (0: none yet) by one that tells `words`.
+    void notify(QAccessible::Id &notification, const QString &words);
+    static void withdraw(QAccessible::Id &notification);
 
     QWidget &window_;
     QString separator_;
     std::vector<Result> results_;
     std::vector<TControl *> renamed_; // name changes not yet reported, in order
+    QAccessible::Id message_ = 0; // the last message told
 };
 
 } // namespace toolkit

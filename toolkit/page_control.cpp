@@ -1,5 +1,6 @@
 #include "page_control.h"
 
+#include "accessibility.h"
 #include "bevel.h"
 #include "tab_strip.h"
 
@@ -125,6 +126,22 @@ void TPageControl::showPage(int index)
 {
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
         pages_[i]->setShown(i == index);
+    // With the focus on the tab strip, the focus names the new tab; from elsewhere nothing would.
+    if (isVisible() && !tabStrip_->hasFocus() && index >= 0
+        && index < static_cast<int>(pages_.size()))
+        tell(toolkit::accessibleName(*pages_[index]));
+}
+
+QString TPageControl::tabDescription(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(pages_.size()))
+        return {};
+    for (QWidget *inner : pages_[index]->widget().findChildren<QWidget *>()) {
+        const TControl *control = controlOf(inner);
+        if (control && !control->Shortcut().empty())
+            return inner->toolTip();
+    }
+    return {};
 }
 
 void TPageControl::paintEvent(QPaintEvent *)

@@ -45,7 +45,8 @@ struct PageControlSettings {
 // Tabs across the top, one per page, above a framed area where the active page lies. A click on
 // a tab shows its page; Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page from
 // anywhere in the window, wrapping around; the arrow keys move between tabs while the tab strip
-// has the keyboard focus.
+// has the keyboard focus. A page shown while the focus is elsewhere is told by its name, as the
+// focus on its tab would tell it.
 class TPageControl : public WidgetBase<QWidget>, public TControl {
 public:
     using Settings = PageControlSettings;
@@ -68,6 +69,10 @@ public:
 
     // Shows the page after (or before) the active one, going round at either end.
     void SelectNextPage(bool forward);
+
+    // What assistive technology hears of a page's tab beyond its name: the shortcut of the
+    // control on the page that has one, as that control's tooltip tells it ("Alt+S でスタート").
+    QString tabDescription(int index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

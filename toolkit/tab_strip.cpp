@@ -5,6 +5,7 @@
 #include "control.h"
 #include "device_pixels.h"
 #include "leaf_accessible.h"
+#include "page_control.h"
 #include "text_line.h"
 
 #include <QAccessibleWidget>
@@ -25,7 +26,7 @@ constexpr int captionFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
 // One tab of a tab strip: selected while its page shows; pressing it shows its page.
 class TabAccessible final : public LeafAccessible, public QAccessibleActionInterface {
 public:
-    TabAccessible(QTabBar &strip, int index) : LeafAccessible(strip), index_(index) { }
+    TabAccessible(TabStrip &strip, int index) : LeafAccessible(strip), index_(index) { }
 
     bool isValid() const override { return LeafAccessible::isValid() && index_ < strip().count(); }
     QRect rect() const override
@@ -59,9 +60,15 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Description ? strip().tabDescription(index_)
+                                                : LeafAccessible::text(kind);
+    }
+
 private:
     QString name() const override { return shownCaption(strip().tabText(index_)); }
-    QTabBar &strip() const { return static_cast<QTabBar &>(owner()); }
+    TabStrip &strip() const { return static_cast<TabStrip &>(owner()); }
 
     int index_;
 };
@@ -69,7 +76,7 @@ private:
 // A tab strip as a list of its tabs.
 class TabListAccessible final : public QAccessibleWidget {
 public:
-    explicit TabListAccessible(QTabBar &strip)
+    explicit TabListAccessible(TabStrip &strip)
         : QAccessibleWidget(&strip, QAccessible::PageTabList),
           strip_(strip)
     {
@@ -103,19 +110,42 @@ public:
     {
         return strip_.hasFocus() ? child(strip_.currentIndex()) : nullptr;
     }
+    // The focus is the current tab's, which is reported focused in the strip's place.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
 
 private:
-    QTabBar &strip_;
+    TabStrip &strip_;
     mutable std::vector<QAccessible::Id> tabs_; // made as they are asked for
 };
 
 } // namespace
 
-TabStrip::TabStrip(TControl &owner) : QTabBar(&owner.widget()), owner_(owner) { }
+TabStrip::TabStrip(TPageControl &owner) : QTabBar(&owner.widget()), owner_(owner)
+{
+    // Qt reports the tab that becomes current as selected, and nothing of the one before.
+    connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        if (selected_ >= 0 && selected_ < count() && selected_ != index) {
+            QAccessibleEvent deselected(this, QAccessible::Selection);
+            deselected.setChild(selected_);
+            QAccessible::updateAccessibility(&deselected);
+        }
+        selected_ = index;
+    });
+}
 
 QAccessibleInterface *TabStrip::makeAccessible()
 {
     return new TabListAccessible(*this);
+}
+
+QString TabStrip::tabDescription(int index) const
+{
+    return owner_.tabDescription(index);
 }
 
 QSize TabStrip::tabSizeHint(int index) const

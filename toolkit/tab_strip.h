@@ -6,7 +6,7 @@ class QAccessibleInterface;
 
 namespace toolkit {
 
-class TControl;
+class TPageControl;
 
 // The tabs of a page control, drawn in the manner of the rest of the window: raised edges, button
 // face tabs, the captions in the font of `owner`. The strip is one row taller than its tabs, for
@@ -20,11 +20,13 @@ public:
     static constexpr int frameTop = 20;
     static constexpr int frameLines = 2; // the frame's raised edge
 
-    explicit TabStrip(TControl &owner);
+    explicit TabStrip(TPageControl &owner);
 
-    // The strip as assistive technology knows it: a list of its tabs, each pressable, without the
-    // scroll buttons that Qt's own view of a tab bar adds.
+    // The strip as assistive technology knows it: a list of its tabs, each pressable and described
+    // as its page control describes it, without the scroll buttons that Qt's own view of a tab bar
+    // adds. A change of the current tab is reported for the tab that loses the selection too.
     QAccessibleInterface *makeAccessible();
+    QString tabDescription(int index) const;
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -36,7 +38,8 @@ private:
     void drawTab(QPainter &painter, int index, const QRect &tab);
     void drawTabEdges(QPainter &painter, const QRect &tab, bool current);
 
-    TControl &owner_;
+    TPageControl &owner_;
+    int selected_ = -1; // the current tab as last reported
 };
 
 } // namespace toolkit

@@ -1,34 +1,80 @@
 #!/usr/bin/python3
 """Works the running program as a screen reader does, through AT-SPI (pyatspi).
 
-Reads the window's tree, then on each page presses the page's tab and its Start button and
-listens while the draw runs. The program's clock stands still at 12:34:56.789 UTC, so the words
-of each result are known. Exits 0 only if the tree reads as expected and each draw was told
-once, in words, without a flood of events while it ran.
+A screen reader keeps what it has read of a program (roles, names, states) and learns of changes
+only from the events the program sends. This client does the same: it reads every object of the
+window once, when the window appears, inside pyatspi's main loop, where libatspi keeps each
+object's states and names and updates them from the events alone. It then works the window from
+the keyboard (Tab, Shift+Tab, Ctrl+Tab through the pages), presses the first two pages' Start
+buttons through their action and starts the third page's draw with its key, Alt+S; then, with
+the focus on the close button, changes the page and copies its result (Ctrl+C). After every step
+it compares what it keeps with what the program says when asked afresh: any change the program
+did not report shows up as a difference.
+
+The client starts the program (with the environment given) once it listens, as a screen reader
+runs before the programs it follows. The program's clock stands still at 12:34:56.789 UTC, so
+the words of each result are known.
+Usage: listen.py PROGRAM_LOG PROGRAM [NAME=VALUE...]   (the program's standard error goes to
+PROGRAM_LOG)
+
+Exits 0 only if the tree reads as expected (the Start buttons and the tabs telling the key
+Alt+S), the focus names the current tab, every change of a name or a state reached the client,
+each page's controls and each result read as shown, each draw was told once, in words, without a
+flood of events while it ran, and a page change away from the tabs and a copy were told.
 """
 
+import os
+import subprocess
 import sys
 import time
+import traceback
 
 import pyatspi
 from gi.repository import GLib
 
-TAIL = "大当たり、いい数字だね"
-# Page tab, Start button, the notification that must come, and how long to wait for it (s).
-DRAWS = [
-    ("ナンバーズ3 ミニ", "ナンバーズ3 ミニ スタート",
-     "ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、" + TAIL, 16),
-    ("ナンバーズ3", "ナンバーズ3 スタート",
-     "ナンバーズ3の結果、1桁目 4、2桁目 4、3桁目 4、" + TAIL, 15),
-    ("ナンバーズ4", "ナンバーズ4 スタート",
-     "ナンバーズ4の結果、1桁目 4、2桁目 4、3桁目 4、4桁目 4、" + TAIL, 14),
+TAIL = ["大当たり", "いい数字だね"]
+START_KEY = "Alt+S"
+START_HINT = "Alt+S でスタート"
+COMMENT = "いい数字だね"
+RULER = "0から9までの数字の目盛り"
+# Each page: its tab, what it reads at start and after its draw (the controls that both show and
+# are visible, in reading order), the notification that tells its result, and how long to wait
+# for it (s).
+PAGES = [
+    {"tab": "ナンバーズ3 ミニ",
+     "before": ["ナンバーズ3 ミニ", "ナンバーズ3 ミニの結果", "1桁目 空欄", "2桁目 空欄", "",
+                RULER, "ナンバーズ3 ミニ スタート"],
+     "after": ["ナンバーズ3 ミニ", "ナンバーズ3 ミニの結果", "太陽の絵", "1桁目 4", "2桁目 2",
+               "大当たり", "", RULER, "ナンバーズ3 ミニ スタート"],
+     "told": "ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、" + "、".join(TAIL), "wait": 16},
+    {"tab": "ナンバーズ3",
+     "before": ["ナンバーズ3", "ナンバーズ3の結果", "1桁目 空欄", "2桁目 空欄", "3桁目 空欄", "",
+                RULER, "ナンバーズ3 スタート"],
+     "after": ["ナンバーズ3", "ナンバーズ3の結果", "1桁目 4", "2桁目 4", "3桁目 4", "大当たり",
+               "", RULER, "ナンバーズ3 スタート"],
+     "told": "ナンバーズ3の結果、1桁目 4、2桁目 4、3桁目 4、" + "、".join(TAIL), "wait": 15},
+    {"tab": "ナンバーズ4",
+     "before": ["ナンバーズ4", "ナンバーズ4の結果", "1桁目 空欄", "2桁目 空欄", "3桁目 空欄",
+                "4桁目 空欄", "ナンバーズ4 スタート"],
+     "after": ["ナンバーズ4", "ナンバーズ4の結果", "1桁目 4", "2桁目 4", "3桁目 4", "4桁目 4",
+               "大当たり", "ナンバーズ4 スタート"],
+     "told": "ナンバーズ4の結果、1桁目 4、2桁目 4、3桁目 4、4桁目 4、" + "、".join(TAIL),
+     "wait": 14},
 ]
-# After a draw is told, the next starts this much later (ms): past the three-digit page's
+# After a draw is told, the next step comes this much later (ms): past the three-digit page's
 # closing tick, so that the draws do not share the step counter.
 PAUSE_MS = 4000
-# What the shown page reads, in order, at start.
-FIRST_PAGE = ["ナンバーズ3 ミニ", "ナンバーズ3 ミニの結果", "1桁目 空欄", "2桁目 空欄", "",
-              "0から9までの数字の目盛り", "ナンバーズ3 ミニ スタート"]
+SETTLE_MS = 700  # for the events of a key press to arrive
+DEADLINE = 150  # s for the whole run
+# The states a screen reader follows; a change of any of them must be reported.
+FOLLOWED = {
+    "showing": pyatspi.STATE_SHOWING,
+    "visible": pyatspi.STATE_VISIBLE,
+    "enabled": pyatspi.STATE_ENABLED,
+    "sensitive": pyatspi.STATE_SENSITIVE,
+    "selected": pyatspi.STATE_SELECTED,
+    "focused": pyatspi.STATE_FOCUSED,
+}
 
 failures = []
 
@@ -37,6 +83,7 @@ def check(condition, message):
     if not condition:
         failures.append(message)
         print("FAIL: " + message)
+    return condition
 
 
 def find_program():
@@ -56,8 +103,17 @@ def walk(node):
             yield from walk(child)
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+def describe(node):
+    return f"[{node.getRoleName()} | {node.name}]"
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def shown(node):
+    """Whether a screen reader presents the object: it shows and is visible."""
+    return has(node, pyatspi.STATE_SHOWING) and has(node, pyatspi.STATE_VISIBLE)
 
 
 def named(frame, role, name):
@@ -67,6 +123,25 @@ def named(frame, role, name):
     sys.exit(f"FAIL: no {role} named {name!r}")
 
 
+def kept(frame):
+    """What the client keeps of every object: its name and the followed states."""
+    return [(node, node.name, {word for word, state in FOLLOWED.items() if has(node, state)})
+            for node in walk(frame)]
+
+
+def check_kept_is_current(frame, moment):
+    """Compares what the client keeps with what the program says when asked afresh."""
+    before = kept(frame)
+    for node, _, _ in before:
+        node.clear_cache()
+    for (node, name, states), (_, fresh_name, fresh_states) in zip(before, kept(frame)):
+        check(name == fresh_name, f"{moment}: {describe(node)} is now named {fresh_name!r}")
+        for word in sorted(states ^ fresh_states):
+            check(False, f"{moment}: {describe(node)} kept {word} "
+                         f"{'on' if word in states else 'off'}, the program says "
+                         f"{'on' if word in fresh_states else 'off'}")
+
+
 def check_tree(frame):
     check(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "ポルミカ",
           f"the window is a {frame.getRoleName()} named {frame.name!r}")
@@ -74,77 +149,221 @@ def check_tree(frame):
     for hidden in ("Panel2", "Scroll Left", "Scroll Right"):
         check(hidden not in names, f"{hidden!r} reaches the tree")
     tabs = named(frame, pyatspi.ROLE_PAGE_TAB_LIST, "")
-    check([tab.name for tab in tabs] == [draw[0] for draw in DRAWS],
+    check([tab.name for tab in tabs] == [page["tab"] for page in PAGES],
           f"the tabs are {[tab.name for tab in tabs]}")
-    page = named(frame, pyatspi.ROLE_PANEL, DRAWS[0][0])
-    reading = [node.name for node in walk(page) if showing(node)]
-    check(reading == FIRST_PAGE, f"the first page reads {reading}")
+    for tab in tabs:
+        check(tab.description == START_HINT, f"{describe(tab)} is described {tab.description!r}")
+    for page in PAGES:
+        start = named(frame, pyatspi.ROLE_PUSH_BUTTON, page["tab"] + " スタート")
+        # AT-SPI's key binding: mnemonic;shortcut;accelerator.
+        binding = start.queryAction().getKeyBinding(0)
+        check(binding == ";;" + START_KEY, f"{describe(start)} has the key binding {binding!r}")
+
+
+def reading(frame, page):
+    panel = named(frame, pyatspi.ROLE_PANEL, PAGES[page]["tab"])
+    return [node.name for node in walk(panel) if shown(node)]
+
+
+def guarded(callback):
+    """A main loop callback whose failure ends the run rather than stalling it."""
+    def run(*arguments):
+        try:
+            return callback(*arguments)
+        except Exception:
+            check(False, traceback.format_exc())
+            pyatspi.Registry.stop()
+            return False
+    return run
+
+
+def xdotool_key(keys):
+    subprocess.run(["xdotool", "key", keys], check=True)
 
 
 def main():
-    program = find_program()
-    frame = program[0]
-    check_tree(frame)
-
+    program_log, command, *environment = sys.argv[1:]
+    # Like a screen reader, the client listens before the program starts.
     events = []  # (draw index, type, role, name, source id)
-    told = [[] for _ in DRAWS]
-    current = {"draw": -1}
+    told = [[] for _ in PAGES]
+    messages = []  # every notification, in order
+    focused = []  # the objects reported focused, in order
+    state = {"draw": -1}
+    steps = []
 
     def on_event(event):
-        draw = current["draw"]
-        if draw < 0:
-            return
         source = event.source
         role = source.getRole()
+        if event.type == "object:state-changed:focused" and event.detail1:
+            focused.append(source)
+        if (role == pyatspi.ROLE_NOTIFICATION
+                and event.type == "object:state-changed:showing" and event.detail1):
+            messages.append(source.name)
+        draw = state["draw"]
+        if draw < 0:
+            return
         events.append((draw, event.type, role, source.name, hash(source)))
         if (role == pyatspi.ROLE_NOTIFICATION
                 and event.type == "object:state-changed:showing" and event.detail1):
             told[draw].append(source.name)
             if len(told[draw]) == 1:
-                GLib.timeout_add(PAUSE_MS, start_next)
+                GLib.timeout_add(PAUSE_MS, guarded(next_step))
 
-    def give_up(draw):
-        if current["draw"] == draw and not told[draw]:
-            check(False, f"{DRAWS[draw][0]}: nothing told in {DRAWS[draw][3]} s")
-            pyatspi.Registry.stop()
-        return False
-
-    # Each draw: show its page, and a moment later press its Start button; what the page
-    # switch reports is not counted against the draw.
-    def start_next():
-        draw = current["draw"] + 1
-        current["draw"] = -1
-        if draw == len(DRAWS):
+    def next_step():
+        if not steps:
             pyatspi.Registry.stop()
             return False
-        named(frame, pyatspi.ROLE_PAGE_TAB, DRAWS[draw][0]).queryAction().doAction(0)
-        GLib.timeout_add(300, press_start, draw)
+        steps.pop(0)()
         return False
 
-    def press_start(draw):
-        current["draw"] = draw
-        start = named(frame, pyatspi.ROLE_PUSH_BUTTON, DRAWS[draw][1])
-        check(showing(start), f"{DRAWS[draw][0]}: its tab did not show its page")
-        start.queryAction().doAction(0)
-        GLib.timeout_add_seconds(DRAWS[draw][3], give_up, draw)
+    def check_focus(moment, role, name):
+        last = focused[-1] if focused else None
+        check(last is not None and last.getRoleName() == role and last.name == name,
+              f"{moment} the focus is on {describe(last) if last else 'nothing'}, "
+              f"not on [{role} | {name}]")
+
+    # Each step ends by scheduling the next one.
+    def read_everything():
+        # Read once, inside the main loop: from now on the client knows the window from events.
+        kept(frame)
+        check(reading(frame, 0) == PAGES[0]["before"],
+              f"the first page reads {reading(frame, 0)}")
+        check_focus("at start", "page tab", PAGES[0]["tab"])
+        GLib.timeout_add(SETTLE_MS, guarded(next_step))
+
+    def press(keys, focus_role, focus_name):
+        """Presses keys; the focus must then be on the object of that role (as pyatspi names
+        it) and name."""
+        def step():
+            del focused[:]
+            xdotool_key(keys)
+
+            def judge():
+                check_focus(f"after {keys}", focus_role, focus_name)
+                check_kept_is_current(frame, keys)
+                next_step()
+                return False
+            GLib.timeout_add(SETTLE_MS, guarded(judge))
+        return step
+
+    def show_page(page, moment):
+        def step():
+            del focused[:]
+            xdotool_key("ctrl+Tab")
+
+            def judge():
+                check_focus("after Ctrl+Tab", "page tab", PAGES[page]["tab"])
+                words = reading(frame, page)
+                check(words == PAGES[page][moment],
+                      f"{PAGES[page]['tab']} reads {words} after Ctrl+Tab")
+                for other in range(len(PAGES)):
+                    if other != page:
+                        check(not reading(frame, other),
+                              f"{PAGES[other]['tab']} still reads {reading(frame, other)}")
+                check_kept_is_current(frame, f"Ctrl+Tab to {PAGES[page]['tab']}")
+                next_step()
+                return False
+            GLib.timeout_add(SETTLE_MS, guarded(judge))
+        return step
+
+    def draw(page, by_key=False):
+        """Starts the page's draw: through its Start button's action, or with the key."""
+        def step():
+            state["draw"] = page
+            if by_key:
+                xdotool_key(START_KEY.lower())
+            else:
+                start = named(frame, pyatspi.ROLE_PUSH_BUTTON, PAGES[page]["tab"] + " スタート")
+                start.queryAction().doAction(0)
+            GLib.timeout_add_seconds(PAGES[page]["wait"], give_up, page)
+        return step
+
+    def told_after(keys, words, focus_role, focus_name):
+        """Presses keys that change nothing the focus would tell: the client must then hear
+        `words` as a notification, and the focus must stay where it was."""
+        def step():
+            del focused[:]
+            del messages[:]
+            xdotool_key(keys)
+
+            def judge():
+                check(messages == [words], f"after {keys} the client was told {messages}")
+                check(not focused, f"after {keys} the focus moved to "
+                                   f"{[describe(node) for node in focused]}")
+                check_focus_stays(focus_role, focus_name, keys)
+                check_kept_is_current(frame, keys)
+                next_step()
+                return False
+            GLib.timeout_add(SETTLE_MS, guarded(judge))
+        return step
+
+    def check_focus_stays(role, name, keys):
+        node = named(frame, role, name)
+        check(has(node, pyatspi.STATE_FOCUSED), f"after {keys} {describe(node)} lost the focus")
+
+    def judge_draw(page):
+        def step():
+            state["draw"] = -1
+            words = reading(frame, page)
+            check(words == PAGES[page]["after"],
+                  f"{PAGES[page]['tab']} reads {words} after its draw")
+            comment = named(frame, pyatspi.ROLE_LABEL, COMMENT)
+            check(shown(comment), f"the comment {COMMENT!r} does not read after the draw")
+            check_kept_is_current(frame, f"after the draw on {PAGES[page]['tab']}")
+            next_step()
+        return step
+
+    def give_up_all():
+        check(False, f"the run did not end within {DEADLINE} s; steps left: {len(steps)}")
+        pyatspi.Registry.stop()
         return False
 
-    pyatspi.Registry.registerEventListener(on_event, "object")
-    GLib.timeout_add(500, start_next)
+    def give_up(page):
+        if state["draw"] == page and not told[page]:
+            check(False, f"{PAGES[page]['tab']}: nothing told in {PAGES[page]['wait']} s")
+            pyatspi.Registry.stop()
+        return False
+
+    # Tab and Shift+Tab move between the tab strip and the close button; Ctrl+Tab goes through
+    # the pages with the focus on the strip, a draw on each, and comes back to the first page.
+    steps += [read_everything,
+              press("Tab", "push button", "閉じる(C)"),
+              press("shift+Tab", "page tab", PAGES[0]["tab"]),
+              draw(0), judge_draw(0)]
+    steps += [show_page(1, "before"), draw(1), judge_draw(1),
+              show_page(2, "before"), draw(2, by_key=True), judge_draw(2),
+              show_page(0, "after"),
+              # From the close button, a page change and a copy are told; the focus stays.
+              press("Tab", "push button", "閉じる(C)"),
+              told_after("ctrl+Tab", PAGES[1]["tab"], pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)"),
+              told_after("ctrl+c", "444 をコピーしました", pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)")]
+
+    pyatspi.Registry.registerEventListener(
+        guarded(on_event), "object", "focus")
+    env = dict(os.environ)
+    env.update(item.split("=", 1) for item in environment)
+    with open(program_log, "w") as log:
+        process = subprocess.Popen([command], env=env, stderr=log)
+    frame = find_program()[0]
+    check_tree(frame)
+    GLib.timeout_add(500, guarded(next_step))
+    GLib.timeout_add_seconds(DEADLINE, give_up_all)
     pyatspi.Registry.start()
+    process.terminate()
+    process.wait(10)
 
-    for draw, (tab, _, words, _) in enumerate(DRAWS):
-        check(told[draw] == [words], f"{tab}: told {told[draw]}")
-        mine = [event for event in events if event[0] == draw]
+    for page, settings in enumerate(PAGES):
+        check(told[page] == [settings["told"]], f"{settings['tab']}: told {told[page]}")
+        mine = [event for event in events if event[0] == page]
         # The Start button's two state changes, a few labels showing and their names settling:
         # about a dozen. Spinning digits or blinking pictures would send hundreds.
-        check(len(mine) < 25, f"{tab}: {len(mine)} events")
+        check(len(mine) < 25, f"{settings['tab']}: {len(mine)} events")
         per_source = {}
         for event in mine:
             per_source[event[4]] = per_source.get(event[4], 0) + 1
         busiest = max(per_source.values(), default=0)
-        check(busiest <= 4, f"{tab}: one object sent {busiest} events")
-        print(f"{tab}: {len(told[draw])} notification(s), {len(mine)} events")
+        check(busiest <= 4, f"{settings['tab']}: one object sent {busiest} events")
+        print(f"{settings['tab']}: {len(told[page])} notification(s), {len(mine)} events")
 
     if failures:
         sys.exit(1)

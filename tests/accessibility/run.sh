@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The screen-reader test: the built program in a real X window (Xvfb) on a session and
 # accessibility bus of its own, its wall clock frozen at 12:34:56.789 UTC, followed by an AT-SPI
-# client (listen.py) that presses Start on each page and listens for the results.
+# client (listen.py) that keeps what it reads as a screen reader does, works the window from the
+# keyboard (xdotool), presses Start on each page and listens for the results.
 # Usage: run.sh PROGRAM SOURCE_DIR
 set -euo pipefail
 
@@ -10,22 +11,21 @@ source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/x_session.sh"
 start_display
 freeze_clock
 
-# Inside the session: the accessibility bus, the program announcing itself on it, the client.
-# The buses' chatter goes to a log, shown only on failure.
+# Inside the session: the accessibility bus, then the client, which starts the program once it
+# listens, as a screen reader runs before the programs it follows. The buses' chatter goes to a
+# log, shown only on failure.
 frozen_env="${frozen_clock[*]}" # its values hold no spaces
-export program frozen_env source
+export program frozen_env source work
 status=0
 dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
-    env $frozen_env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>&3 &
-    program_pid=$!
     status=0
-    /usr/bin/python3 "$source/listen.py" || status=$?
-    kill "$program_pid" "$launcher" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
+    /usr/bin/python3 "$source/listen.py" "$work/program.log" "$program" $frozen_env \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 || status=$?
+    kill "$launcher" 2>/dev/null
     exit $status
-' 3>"$work/program.log" 2>"$work/bus.log" || status=$?
+' 2>"$work/bus.log" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- program's standard error:" >&2; cat "$work/program.log" >&2
     echo "--- buses' standard error:" >&2; cat "$work/bus.log" >&2

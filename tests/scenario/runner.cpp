@@ -5,6 +5,7 @@
 #include "tests/support/user_input.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <algorithm>
 #include <optional>
 
@@ -30,7 +31,9 @@ public:
             running_ = false;
             window_.timers.halt();
         });
-        // The window is shown, but another program keeps the focus until `activate`.
+        // The window is shown, but another program keeps the focus until `activate`; the
+        // clipboard starts empty, whatever the files before this one copied.
+        QGuiApplication::clipboard()->clear();
         support::showWithoutFocus(form_, otherProgram_);
     }
 

@@ -4,6 +4,8 @@
 #include "recording_error_box.h"
 #include "user_input.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -89,6 +91,8 @@ inline constexpr auto windowValues = std::to_array<WindowValue>({
          return ControlName {page ? page->Name() : "none"};
      }},
     {"Form1.Focus", [](auto &form, auto &) -> Value { return ControlName {focusedControl(form)}; }},
+    // The text on the clipboard, where the Copy key puts a result.
+    {"Clipboard", [](auto &, auto &) -> Value { return QGuiApplication::clipboard()->text(); }},
 });
 
 // The row of that name in one of the tables above, or none.
@@ -100,11 +104,10 @@ constexpr const Row *named(const std::array<Row, size> &table, std::string_view 
 }
 
 // The control property of that name, for code that names one: a name not in the table does
-// not compile.
+// not compile. (It compares no pointers: the sanitizer build's checks of pointers are not
+// constant expressions.)
 consteval const ControlProperty &controlProperty(std::string_view name)
 {
-    // Names only are compared: the sanitizer build does not let a constant expression compare an
-    // address with null.
     for (const ControlProperty &property : controlProperties) {
         if (property.name == name)
             return property;

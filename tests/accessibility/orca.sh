@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Orca, the desktop's screen reader, follows the built program as a blind user hears it: a desktop
+# session of its own (D-Bus, the accessibility bus, Xvfb, Openbox), Orca started first as a
+# desktop starts it, speech through speech-dispatcher and espeak-ng to ALSA's null device, then the
+# program with its clock frozen at 12:34:56.789 UTC, worked from the keyboard by orca_drive.py.
+# Prints the transcript of what Orca said after each step of PLAN, and fails if Orca did not say
+# what the plan expects (see orca_drive.py). A failing run keeps Orca's speech and debug logs in
+# the folder it runs in.
+# Usage: orca.sh PROGRAM PLAN [ja|C]   (the session's language; Japanese by default)
+# ORCA_KEEP=DIR keeps Orca's debug log, its speech log and the program's standard error in DIR.
+set -euo pipefail
+
+program=$1 plan=$2 language=${3:-ja}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../realwindow/x_session.sh"
+for command in orca speech-dispatcher espeak-ng openbox xdotool; do
+    command -v "$command" >/dev/null || fail "$command is not installed"
+done
+start_display
+freeze_clock
+
+# Everything a desktop session keeps per user lies in the work folder: Orca's settings,
+# speech-dispatcher's configuration, socket and log, dconf. Sessions side by side never meet.
+mkdir -p "$work"/{home,run,config/speech-dispatcher,cache,data,orca,locale}
+chmod 700 "$work/run"
+cat >"$work/config/speech-dispatcher/speechd.conf" <<EOF
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+LogDir "$work/cache"
+EOF
+# Orca's defaults, but for the names of the keys pressed, which it would speak before each step.
+cat >"$work/orca/user-settings.conf" <<EOF
+{"general": {"enableKeyEcho": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false,
+                          "pronunciations": {}, "keybindings": {}}},
+ "pronunciations": {}, "keybindings": {}}
+EOF
+
+case $language in
+ja)
+    # Debian ships the locale's sources; a user would enable it with `dpkg-reconfigure locales`.
+    localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null \
+        || [ -d "$work/locale/ja_JP.UTF-8" ] || fail "cannot build the ja_JP.UTF-8 locale"
+    export LOCPATH="$work/locale" LANG=ja_JP.UTF-8 LANGUAGE=ja
+    ;;
+C) export LANG=C.UTF-8 LANGUAGE=C ;;
+*) fail "unknown language $language" ;;
+esac
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" \
+    XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+export program plan here work frozen_env="${frozen_clock[*]}" # its values hold no spaces
+
+status=0
+dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    launcher=$!
+    openbox --sm-disable >/dev/null 2>&1 &
+    window_manager=$!
+    /usr/bin/python3 "$here/orca_launch.py" "$work/speech.log" -u "$work/orca" \
+        --debug-file="$work/orca-debug.log" >"$work/orca.out" 2>&1 &
+    orca=$!
+    status=0
+    /usr/bin/python3 "$here/orca_drive.py" "$work/speech.log" "$plan" "$work/program.log" \
+        "$program" $frozen_env || status=$?
+    # Orca does not always end on SIGTERM (its shutdown waits on speech and the buses).
+    kill "$orca" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$orca" 2>/dev/null
+    kill "$window_manager" "$launcher" 2>/dev/null
+    # speech-dispatcher, started by Orca, would linger a few seconds after its last client.
+    speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+    [ -s "$speechd_pid" ] && kill "$(cat "$speechd_pid")" 2>/dev/null
+    wait 2>/dev/null
+    exit $status
+' 2>"$work/session.log" || status=$?
+if [ -n "${ORCA_KEEP:-}" ]; then
+    mkdir -p "$ORCA_KEEP"
+    cp "$work"/{orca-debug.log,speech.log,orca.out,session.log,program.log} "$ORCA_KEEP"/ \
+        2>/dev/null || true
+fi
+if [ "$status" -ne 0 ]; then
+    echo "--- the program's standard error:" >&2; cat "$work/program.log" >&2
+    echo "--- Orca's standard output and error:" >&2; cat "$work/orca.out" >&2
+    echo "--- the session's standard error:" >&2; cat "$work/session.log" >&2
+    for log in speech.log orca-debug.log; do
+        [ -f "$work/$log" ] && echo "kept $(keep "$work/$log" "orca-$log")" >&2
+    done
+    fail "Orca did not follow the program as the plan says"
+fi

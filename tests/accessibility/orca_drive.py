@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""Works the program as a blind user does, with Orca running, and judges what Orca says.
+
+Waits until Orca is ready, starts the program, then plays the steps of PLAN one by one and
+prints a transcript: each step, then what Orca spoke after it, an utterance a line.
+
+Plan lines (blank lines and # comments are skipped). Steps:
+    listen SECONDS   what Orca says in that time (at start, while a draw runs)
+    key KEYS...      keys as xdotool writes them (ctrl+Tab, shift+Tab, alt+s), one press each
+    click X Y        a left click at that point of the window's client area
+    review           Orca's flat review of the window, line by line, from the top (the desktop
+                     layout's keypad keys), then back to following the focus
+and what the step before must have said:
+    says TEXT        some utterance contains TEXT
+    says-once TEXT   exactly one utterance contains TEXT
+    says-only        no utterance but those that the step's says lines match (none: silence)
+
+After `key`, `click` and each flat review key, the step lasts until Orca has been silent for
+QUIET seconds. Each failed expectation is printed as a FAIL line after the step's transcript;
+exits 1 if there was one.
+
+Usage: orca_drive.py SPEECH_LOG PLAN PROGRAM_LOG PROGRAM [ENVIRONMENT...]   (the program's
+standard error goes to PROGRAM_LOG)
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+QUIET = 1.5  # s of silence that end a step
+LONGEST = 15  # s that a step lasts at most
+REVIEW_LINES = 20  # flat review lines read at most
+SPEECH = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*)'( voice=\w+)?$")
+
+
+class Speech:
+    """What Orca says, read from its speech log as it is written."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def new_lines(self):
+        try:
+            with open(self.path, encoding="utf-8") as log:
+                log.seek(self.offset)
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        complete = text.rfind("\n") + 1
+        self.offset += len(text[:complete].encode("utf-8"))
+        return text[:complete].splitlines()
+
+    def utterances(self, lines):
+        said = []
+        for line in lines:
+            match = SPEECH.match(line)
+            if match:
+                said.append(match.group(2))
+        return said
+
+    def until_quiet(self, quiet=QUIET, longest=LONGEST):
+        """What Orca says from now until it has been silent for `quiet` seconds."""
+        said = []
+        start = last = time.monotonic()
+        while time.monotonic() - last < quiet and time.monotonic() - start < longest:
+            time.sleep(0.1)
+            new = self.utterances(self.new_lines())
+            if new:
+                said += new
+                last = time.monotonic()
+        return said
+
+    def during(self, seconds):
+        time.sleep(seconds)
+        return self.utterances(self.new_lines())
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def find_window():
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--name", "^ポルミカ$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit("FAIL: the window did not appear")
+
+
+def wait_for_orca(speech):
+    """Orca's first words ("Screen reader on.") say that it listens."""
+    start = time.monotonic()
+    while time.monotonic() - start < 30:
+        said = speech.utterances(speech.new_lines())
+        if said:
+            print("# Orca: " + " | ".join(said))
+            return time.monotonic() - start
+        time.sleep(0.1)
+    sys.exit("FAIL: Orca did not say that it runs within 30 s")
+
+
+def review(speech):
+    """Reads the window with flat review: into it, to the top line, each next line until Orca
+    says no more (at the bottom it stays silent), then back to following the focus."""
+    said = []
+    for keys in ("KP_Subtract", "Insert+KP_Home"):
+        xdotool("key", keys)
+        said += speech.until_quiet(quiet=1.0)
+    for _ in range(REVIEW_LINES):
+        xdotool("key", "KP_Page_Up")
+        line = speech.until_quiet(quiet=1.0)
+        if not line:
+            break
+        said += line
+    xdotool("key", "KP_Subtract")
+    said += speech.until_quiet(quiet=1.0)
+    return said
+
+
+def judge(step, said, expectations):
+    """The FAIL lines for what the step said, against its expectations."""
+    failures = []
+    matched = set()
+    for verb, text in expectations:
+        if verb == "says-only":
+            continue
+        hits = [i for i, utterance in enumerate(said) if text in utterance]
+        matched.update(hits)
+        if verb == "says" and not hits:
+            failures.append(f"{step}: Orca did not say {text!r}")
+        if verb == "says-once" and len(hits) != 1:
+            failures.append(f"{step}: Orca said {text!r} {len(hits)} times, not once")
+    if any(verb == "says-only" for verb, _ in expectations):
+        for i, utterance in enumerate(said):
+            if i not in matched:
+                failures.append(f"{step}: Orca also said {utterance!r}")
+    return failures
+
+
+def read_plan(plan):
+    """The plan's steps, each as (its words, its expectations)."""
+    steps = []
+    with open(plan, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, 1):
+            words = line.split("#", 1)[0].split(maxsplit=1)
+            if not words:
+                continue
+            verb, rest = words[0], words[1].strip() if len(words) > 1 else ""
+            if verb in ("says", "says-once", "says-only"):
+                if not steps or (verb != "says-only") != bool(rest):
+                    sys.exit(f"FAIL: {plan}:{number}: {verb} {rest}: misplaced or malformed")
+                steps[-1][1].append((verb, rest))
+            elif verb in ("listen", "key", "click", "review"):
+                steps.append(([verb] + rest.split(), []))
+            else:
+                sys.exit(f"FAIL: {plan}:{number}: unknown step {verb!r}")
+    return steps
+
+
+def main():
+    speech_log, plan, program_log, program, *environment = sys.argv[1:]
+    steps = read_plan(plan)
+    speech = Speech(speech_log)
+    ready = wait_for_orca(speech)
+    print(f"# Orca ready after {ready:.1f} s")
+    env = dict(os.environ)
+    env.update(item.split("=", 1) for item in environment)
+    with open(program_log, "w") as log:
+        process = subprocess.Popen([program], env=env, stderr=log)
+    started = time.monotonic()
+    window = find_window()
+    print(f"# window after {time.monotonic() - started:.1f} s")
+    failures = []
+    for step, expectations in steps:
+        verb, arguments = step[0], step[1:]
+        if verb == "listen":
+            said = speech.during(float(arguments[0]))
+        elif verb == "key":
+            said = []
+            for keys in arguments:
+                xdotool("key", keys)
+                said += speech.until_quiet()
+        elif verb == "click":
+            xdotool("mousemove", "--window", window, *arguments, "click", "1")
+            said = speech.until_quiet()
+        else:
+            said = review(speech)
+        print("> " + " ".join(step))
+        for utterance in said:
+            print("  " + utterance)
+        for failure in judge(" ".join(step), said, expectations):
+            failures.append(failure)
+            print("FAIL: " + failure)
+        sys.stdout.flush()
+    if process.poll() is not None:
+        failures.append(f"the program ended during the plan, exit code {process.returncode}")
+        print("FAIL: " + failures[-1])
+    process.terminate()
+    process.wait(10)
+    print(f"# played in {time.monotonic() - started:.1f} s")
+    if failures:
+        sys.exit(f"FAIL: {len(failures)} of Orca's utterances were not as the plan says")
+
+
+main()

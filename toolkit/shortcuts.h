@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <span>
+
+class QWidget;
+
+namespace toolkit {
+
+class TControl;
+
+// The key that a control's row names as its shortcut (ControlInit::shortcut); empty if none.
+// Throws std::logic_error for a row whose shortcut is not one key as Qt writes it.
+QKeySequence shortcutOf(const TControl &control);
+
+// Gives the window one shortcut for each distinct key that the controls' rows name (Qt would take
+// two shortcuts of one key for an ambiguity): the key clicks the first control of that key that
+// is on show, as a click of the mouse does, which does nothing while the control is disabled.
+// Each such control's tooltip tells its key in `hintFormat`, %1 the key and %2 the caption
+// ("%1 で%2": "Alt+S でスタート").
+void addShortcuts(QWidget &window, std::span<TControl *const> controls, const QString &hintFormat);
+
+} // namespace toolkit
