@@ -291,7 +291,7 @@ private:
 
 Results measure(const Programs &programs, const ProgramLayout &layout, int pairs, Scope scope)
 {
-    return Bench(programs, layout, learnWindow(layout.startPanels)).run(pairs, scope);
+    return Bench(programs, layout, learnWindow()).run(pairs, scope);
 }
 
 } // namespace bench

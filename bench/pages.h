@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,11 @@ struct WindowFacts {
     std::vector<int> idleIntervals; // ms, of the timers running in the window as it starts
 };
 
-// Learns the facts from the program's window built here on virtual time: for each page, shown by
-// Ctrl+Tab as a user does, a click at its Start panel (`startPanels`, in the window) and the
-// draw that follows, run to its end. Fails when the window has another number of pages, a click
-// starts no timer, or a draw does not end.
-WindowFacts learnWindow(const std::vector<QPoint> &startPanels);
+// Learns the facts from the program's window built here on virtual time: each page shown by
+// Ctrl+Tab as a user does, a click on its Start control and the draw that follows, run to its
+// end. Fails when a page has no single Start control, a click starts no timer, or a draw does not
+// end.
+WindowFacts learnWindow();
 
 // Ticks a second of timers with these intervals.
 double ticksPerSecond(const std::vector<int> &intervalsMs);

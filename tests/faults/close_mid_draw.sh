@@ -12,7 +12,7 @@ close_within_ms=1000
 
 read_places
 for page in "${pages[@]}"; do
-    read -r tab start _ <<<"$page"
+    read -r tab _ start <<<"$page"
     for how in window-system alt+c; do
         start_program
         click_on "$tab" # also gives the window the keyboard focus

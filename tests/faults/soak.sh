@@ -34,20 +34,17 @@ sample() {
 }
 
 read_places
-# How long a draw lasts on each page, in page order, in seconds, plus one.
-draw_seconds=(11 13 9)
-[ "${#pages[@]}" -eq "${#draw_seconds[@]}" ] \
-    || fail "the window has ${#pages[@]} pages; the soak knows the draws of ${#draw_seconds[@]}"
 start_program
 started=$(now_ns)
 next_sample=0 draws=0
 while [ $(( ($(now_ns) - started) / 1000000000 )) -lt "$run_s" ]; do
     page=$(( draws % ${#pages[@]} ))
-    read -r tab start _ <<<"${pages[page]}"
+    read -r tab draw_ms start <<<"${pages[page]}"
     click_on "$tab"
     click_on "$start"
     draws=$(( draws + 1 ))
-    for _ in $(seq "${draw_seconds[page]}"); do
+    # Each second of the draw, rounded up, and one more.
+    for _ in $(seq $(( (draw_ms + 999) / 1000 + 1 ))); do
         if [ $(( ($(now_ns) - started) / 1000000000 )) -ge "$next_sample" ]; then
             sample
             next_sample=$(( next_sample + period ))

@@ -22,10 +22,6 @@ allowed_growth_kib=1024
 (cd "$work" && "$tools/porumika-scenario" "$source/storm-reference.scn" >/dev/null) \
     || fail "the scenario runner could not make the reference pictures"
 read_places
-# How long a draw lasts on each page, in page order, in seconds, with half a second to spare.
-draw_seconds=(10.5 12.5 8.5)
-[ "${#pages[@]}" -eq "${#draw_seconds[@]}" ] \
-    || fail "the window has ${#pages[@]} pages; this test knows the draws of ${#draw_seconds[@]}"
 "$tools/fault_plan" storm "$seed" $(( warm_up + storm )) >"$work/plan" 2>"$work/tally"
 echo "storm $seed: $warm_up events to warm up, then $storm; they hit:" \
     $(grep -E '^[A-Za-z]+ [0-9]+$' "$work/tally")
@@ -46,11 +42,12 @@ start_program "${frozen_clock[@]}"
 started=$(now_ns)
 # One draw after the other, each past its end before the next starts (the three-digit page's
 # closing tick comes 12 s after Start); then back to the first page, where the plan starts.
-for page in "${!pages[@]}"; do
-    read -r tab start _ <<<"${pages[page]}"
+for page in "${pages[@]}"; do
+    read -r tab draw_ms start <<<"$page"
     click_on "$tab"
     click_on "$start"
-    sleep "${draw_seconds[page]}"
+    wait_ms=$(( draw_ms + 500 )) # with half a second to spare
+    sleep "$(( wait_ms / 1000 )).$(printf '%03d' $(( wait_ms % 1000 )))"
 done
 click_on TabSheet1
 head -n "$warm_up" "$work/plan" | play

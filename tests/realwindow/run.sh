@@ -26,7 +26,7 @@ read_places
 [ "${#pages[@]}" -eq 3 ] || fail "the window has ${#pages[@]} pages; this test draws on three"
 start_of_page() {
     local start
-    read -r _ start _ <<<"${pages[$1]}"
+    read -r _ _ start <<<"${pages[$1]}"
     echo "$start"
 }
 

@@ -5,10 +5,12 @@
 //       them: where a click on it lands (a page's lands on its tab) and its box, in the window's
 //       coordinates
 //   window_places pages
-//       prints one line per page, in page order: the page's name, then the names of its Start
-//       controls (the controls on it with a click handler)
+//       prints one line per page, in page order: the page's name, how long its draw lasts in ms
+//       (learned on virtual time, from the Start click to the tick that ends it), then the name of
+//       its Start control (the control on it with a click handler)
 
 #include "tests/realwindow/window_places.h"
+#include "tests/support/page_draws.h"
 #include "tests/support/test_window.h"
 
 #include <QApplication>
@@ -29,11 +31,11 @@ void printPlaces(TForm1 &form)
 
 void printPages(const TForm1 &form)
 {
-    for (const support::PageStarts &page : support::pagesOf(form)) {
-        std::cout << page.page->Name();
-        for (const toolkit::TControl *start : page.starts)
-            std::cout << ' ' << start->Name();
-        std::cout << '\n';
+    const std::vector<support::PageStarts> pages = support::pagesOf(form);
+    const std::vector<support::PageDraw> draws = support::learnPageDraws();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        std::cout << pages[i].page->Name() << ' ' << draws.at(i).drawMs << ' '
+                  << pages[i].starts.front()->Name() << '\n';
     }
 }
 

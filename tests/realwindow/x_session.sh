@@ -151,8 +151,9 @@ window_position() {
 
 # Reads where the window's controls lie, from the program's own window built offscreen: sets
 # `place[NAME]` to "X Y LEFT TOP WIDTH HEIGHT", where a click on the control lands (a page's lands
-# on its tab) and its box, in the window's coordinates; and `pages` to one "PAGE START..." line
-# per page, in page order, with the page's Start controls (those with a click handler).
+# on its tab) and its box, in the window's coordinates; and `pages` to one "PAGE DRAW_MS START"
+# line per page, in page order: how long the page's draw lasts, in ms, and its Start control (the
+# control on it with a click handler).
 declare -A place
 pages=()
 read_places() {
