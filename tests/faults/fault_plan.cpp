@@ -2,7 +2,7 @@
 //   fault_plan storm SEED COUNT
 //       prints COUNT random clicks and keys, "click X Y" or "key KEYS" a line, for xdotool: clicks
 //       anywhere in the window (tabs, Start panels, boxes, pictures) but on the close button and
-//       on the Start panels of the three- and four-digit pages, some of them aimed inside the
+//       on the Start panels of the pages after the first, some of them aimed inside the
 //       controls on show; page keys and focus keys, never one that closes. It plays them on the
 //       offscreen window to know which page is shown at each click. What the clicks hit goes to
 //       standard error.
@@ -24,6 +24,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <ranges>
 #include <string>
 
 namespace {
@@ -63,6 +64,9 @@ int storm(TForm1 &form, std::uint64_t seed, int count)
     constexpr std::array<const char *, 4> keys {"ctrl+Tab", "ctrl+shift+Tab", "Tab", "shift+Tab"};
     const QRect area(0, 0, form.ClientWidth(), form.ClientHeight());
     std::map<std::string, int> tally;
+    std::vector<toolkit::TControl *> otherStarts; // of every page but the first
+    for (const support::PageStarts &page : support::pagesOf(form) | std::views::drop(1))
+        otherStarts.insert(otherStarts.end(), page.starts.begin(), page.starts.end());
     for (int done = 0; done < count;) {
         if (below(4) == 0) {
             const char *key = keys[below(keys.size())];
@@ -81,9 +85,9 @@ int storm(TForm1 &form, std::uint64_t seed, int count)
         }
         const QPoint at(target.x() + below(target.width()), target.y() + below(target.height()));
         toolkit::TControl *control = controlAt(form, at);
-        // Closing would end the storm; a Start click on another page could lock all three
+        // Closing would end the storm; a Start click on another page could lock all the
         // pages for good, since their draws count past each other's stops.
-        if (control == form.BitBtn1 || control == form.Panel7 || control == form.Panel9)
+        if (control == form.BitBtn1 || std::ranges::find(otherStarts, control) != otherStarts.end())
             continue;
         support::clickAt(form, at);
         std::cout << "click " << at.x() << ' ' << at.y() << '\n';
