@@ -249,9 +249,12 @@ private slots:
         QAccessibleInterface *tabs
             = QAccessible::queryAccessibleInterface(form.PageControl1)->child(0);
         QCOMPARE(tabs->role(), QAccessible::PageTabList);
-        tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet3);
-        QVERIFY(tabs->child(2)->state().selected);
+        const std::vector<TTabSheet *> &pages = form.PageControl1->pages();
+        QCOMPARE(tabs->childCount(), static_cast<int>(pages.size()));
+        QAccessibleInterface *last = tabs->child(tabs->childCount() - 1);
+        last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form.PageControl1->ActivePage(), pages.back());
+        QVERIFY(last->state().selected);
         QVERIFY(!tabs->child(0)->state().selected);
 
         form.PageControl1->SelectNextPage(true);

@@ -122,15 +122,17 @@ private slots:
     }
 
     // A timer the watcher has no rule for would tick unwatched: the watcher names it and stops.
+    // The timer added is the one a new page would create next.
     void refusesATimerItHasNoRuleFor()
     {
         support::TestWindow window;
-        window.form.addTimer("Timer11", 500);
+        const std::string next = "Timer" + std::to_string(window.form.timers().size() + 1);
+        window.form.addTimer(next, 500);
         try {
             timelines::Watcher watcher(window.form, window.timers, window.errorBox);
             QFAIL("the watcher took a window with a timer it cannot watch");
         } catch (const std::runtime_error &error) {
-            QVERIFY2(QString(error.what()).contains("Timer11"), error.what());
+            QVERIFY2(QString(error.what()).contains(QString::fromStdString(next)), error.what());
         }
     }
 };
