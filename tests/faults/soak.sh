@@ -69,11 +69,11 @@ awk -v warm="$warm_up_s" -v target="$target_percent" '
         }
     }
     END {
-        printf "%-14s %12s %12s %12s %12s %9s\n", "", "first", "last", "max", "after warm-up", "growth"
+        printf "%-14s %12s %12s %12s %14s %9s\n", "", "first", "last", "max", "after warm-up", "growth"
         over = 0
         for (i = 1; i <= 4; ++i) {
             growth = base[i] > 0 ? 100 * (last[i] - base[i]) / base[i] : 0
-            printf "%-14s %12d %12d %12d %12d %8.2f%%\n", names[i], first[i], last[i], max[i], base[i], growth
+            printf "%-14s %12d %12d %12d %14d %8.2f%%\n", names[i], first[i], last[i], max[i], base[i], growth
             if (growth > target) over = 1
         }
         exit over
