@@ -11,9 +11,9 @@ Usage: orca_launch.py SPEECH_LOG [ORCA'S OPTIONS...]
 """
 
 import importlib.machinery
-import importlib.util
 import logging
 import sys
+import types
 
 speech_log, options = sys.argv[1], sys.argv[2:]
 
@@ -21,10 +21,10 @@ handler = logging.FileHandler(speech_log, encoding="utf-8")  # flushes every lin
 handler.setFormatter(logging.Formatter("%(created).3f %(message)s"))
 logging.getLogger("speech").addHandler(handler)
 
-loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader(loader.name, loader)
-command = importlib.util.module_from_spec(spec)
-loader.exec_module(command)
+# /usr/bin/orca has no .py ending, so it is loaded as a module by naming its loader.
+command = types.ModuleType("orca_command")
+command.__file__ = "/usr/bin/orca"
+importlib.machinery.SourceFileLoader(command.__name__, command.__file__).exec_module(command)
 command.otherOrcas = lambda: []
 
 sys.argv = ["orca"] + options
