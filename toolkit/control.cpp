@@ -79,14 +79,21 @@ TControl *controlOf(QWidget *widget)
     return dynamic_cast<TControl *>(widget);
 }
 
-TControl &rowNamed(std::span<TControl *const> controls, std::string_view name,
-                   const TControl &naming, std::string_view relation)
+std::vector<TControl *> rowsNamed(std::span<TControl *const> controls,
+                                  std::span<const std::string_view> names, const TControl &naming,
+                                  std::string_view relation)
 {
-    const auto found = std::ranges::find(controls, name, &TControl::Name);
-    if (found == controls.end())
-        throw std::logic_error("layout row " + naming.Name() + " " + std::string(relation) + " "
-                               + std::string(name) + ", which is not in the window");
-    return **found;
+    std::vector<TControl *> named;
+    for (std::string_view name : names) {
+        if (name.empty())
+            continue;
+        const auto found = std::ranges::find(controls, name, &TControl::Name);
+        if (found == controls.end())
+            throw std::logic_error("layout row " + naming.Name() + " " + std::string(relation) + " "
+                                   + std::string(name) + ", which is not in the window");
+        named.push_back(*found);
+    }
+    return named;
 }
 
 void TControl::SetLeft(int left)

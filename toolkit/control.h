@@ -207,9 +207,11 @@ private:
 // The control behind a widget, if the widget is one.
 TControl *controlOf(QWidget *widget);
 
-// The control of that name among `controls`, which the row of `naming` names for what `relation`
-// says ("announces", "copies"). Throws std::logic_error if there is none.
-TControl &rowNamed(std::span<TControl *const> controls, std::string_view name,
-                   const TControl &naming, std::string_view relation);
+// The controls among `controls` that the row of `naming` names, in order, for what `relation`
+// says ("announces", "copies"); empty names are unused places of the row's list. Throws
+// std::logic_error if a name is not in the window.
+std::vector<TControl *> rowsNamed(std::span<TControl *const> controls,
+                                  std::span<const std::string_view> names, const TControl &naming,
+                                  std::string_view relation);
 
 } // namespace toolkit

@@ -17,19 +17,14 @@ namespace {
 // A control whose showing makes the captions of its sources worth copying.
 struct Copied {
     const TControl *trigger;
-    std::vector<const TControl *> sources;
+    std::vector<TControl *> sources;
 };
 
 std::vector<Copied> copiedOf(std::span<TControl *const> controls)
 {
     std::vector<Copied> copied;
     for (const TControl *control : controls) {
-        Copied entry {control, {}};
-        for (std::string_view name : control->Copies()) {
-            if (name.empty())
-                continue;
-            entry.sources.push_back(&rowNamed(controls, name, *control, "copies"));
-        }
+        Copied entry {control, rowsNamed(controls, control->Copies(), *control, "copies")};
         if (!entry.sources.empty())
             copied.push_back(std::move(entry));
     }

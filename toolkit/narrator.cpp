@@ -57,12 +57,9 @@ bool Narrator::Result::covers(const TControl &control) const
 void Narrator::layoutFinished(std::span<TControl *const> controls)
 {
     for (TControl *control : controls) {
-        Result result {control, {}, control->Visible()};
-        for (std::string_view name : control->Accessible().announces) {
-            if (name.empty())
-                continue;
-            result.sources.push_back(&rowNamed(controls, name, *control, "announces"));
-        }
+        Result result {control,
+                       rowsNamed(controls, control->Accessible().announces, *control, "announces"),
+                       control->Visible()};
         if (!result.sources.empty())
             results_.push_back(std::move(result));
     }
