@@ -22,8 +22,8 @@ TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &sett
       settings_(settings)
 {
     if (settings_.kind == TBitBtnKind::bkClose)
-        glyph_.emplace(TPicture(QStringLiteral(":/toolkit/close-glyph.svg")),
-                       TPicture(QStringLiteral(":/toolkit/close-glyph-disabled.svg")));
+        glyph_ = Glyph {TPicture(QStringLiteral(":/toolkit/close-glyph.svg")),
+                        TPicture(QStringLiteral(":/toolkit/close-glyph-disabled.svg"))};
     setAttribute(Qt::WA_OpaquePaintEvent);
     setText(Caption()); // registers the access key
     setAutoDefault(false);

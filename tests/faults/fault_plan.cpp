@@ -24,7 +24,7 @@
 #include <iostream>
 #include <map>
 #include <random>
-#include <ranges>
+#include <span>
 #include <string>
 
 namespace {
@@ -65,7 +65,8 @@ int storm(TForm1 &form, std::uint64_t seed, int count)
     const QRect area(0, 0, form.ClientWidth(), form.ClientHeight());
     std::map<std::string, int> tally;
     std::vector<toolkit::TControl *> otherStarts; // of every page but the first
-    for (const support::PageStarts &page : support::pagesOf(form) | std::views::drop(1))
+    const std::vector<support::PageStarts> pages = support::pagesOf(form);
+    for (const support::PageStarts &page : std::span(pages).subspan(1))
         otherStarts.insert(otherStarts.end(), page.starts.begin(), page.starts.end());
     for (int done = 0; done < count;) {
         if (below(4) == 0) {

@@ -152,8 +152,8 @@ WindowFacts factsOf(const toolkit::TForm &form)
     for (const auto &timer : form.timers())
         facts.intervals.push_back(timer->Interval());
     std::ranges::sort(facts.intervals);
-    const auto repeated = std::ranges::unique(facts.intervals);
-    facts.intervals.erase(repeated.begin(), repeated.end());
+    facts.intervals.erase(std::unique(facts.intervals.begin(), facts.intervals.end()),
+                          facts.intervals.end());
     return facts;
 }
 
