@@ -1,11 +1,14 @@
 // The draw core: values are a fixed function of the time of day, rows split 0..999 as the table
 // says, and the shared counter wraps instead of overflowing.
 
+#include "draw/box_ways.h"
 #include "draw/digit_table.h"
 #include "draw/draw_step.h"
 
 #include <QTest>
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -138,6 +141,62 @@ private slots:
         QCOMPARE(draw::timeOfDayAt(draw::millisecondsPerDay + 1), (draw::TimeOfDay {0, 0, 0, 1}));
         QCOMPARE(draw::timeOfDayAt(-1), (draw::TimeOfDay {23, 59, 59, 999}));
         QCOMPARE(draw::millisecondOfDay({23, 59, 59, 999}), draw::millisecondsPerDay - 1);
+    }
+
+    // Every pattern of equal digits a three- or four-digit result can have, in every arrangement
+    // of its places, with the number of orders a box bet on it covers (1: straight only).
+    void boxWaysByPattern_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("ways");
+        const struct {
+            const char *digits;
+            int ways;
+        } patterns[] = {
+            {"123", 6},   {"113", 3},   {"131", 3},   {"311", 3},   {"777", 1},   {"1234", 24},
+            {"1123", 12}, {"1213", 12}, {"1231", 12}, {"2113", 12}, {"2131", 12}, {"2311", 12},
+            {"1122", 6},  {"1212", 6},  {"1221", 6},  {"1112", 4},  {"1121", 4},  {"1211", 4},
+            {"2111", 4},  {"0000", 1},  {"42", 2},    {"44", 1},    {"9", 1},
+        };
+        for (const auto &pattern : patterns)
+            QTest::newRow(pattern.digits) << QString::fromLatin1(pattern.digits) << pattern.ways;
+    }
+    void boxWaysByPattern()
+    {
+        QFETCH(QString, digits);
+        QFETCH(int, ways);
+        QCOMPARE(draw::boxWays(digits.toStdString()), std::optional<int>(ways));
+    }
+
+    // Against a count of the distinct orders themselves, for every result of up to five digits.
+    void boxWaysCountsEveryOrder()
+    {
+        for (int length = 1; length <= 5; ++length) {
+            int end = 1;
+            for (int i = 0; i < length; ++i)
+                end *= 10;
+            for (int number = 0; number < end; ++number) {
+                std::string digits = std::to_string(number + end).substr(1);
+                const std::optional<int> ways = draw::boxWays(digits);
+                std::ranges::sort(digits);
+                int orders = 0;
+                do
+                    ++orders;
+                while (std::next_permutation(digits.begin(), digits.end()));
+                if (ways != orders)
+                    QFAIL(qPrintable(QStringLiteral("%1: %2 ways, %3 orders")
+                                         .arg(QString::fromStdString(digits))
+                                         .arg(ways.value_or(-1))
+                                         .arg(orders)));
+            }
+        }
+    }
+
+    // A place left empty, or nothing at all, has no box bet to tell of.
+    void boxWaysOfAnIncompleteResult()
+    {
+        for (const char *digits : {"6-7", "-6-4", "---", "", "12a"})
+            QCOMPARE(draw::boxWays(digits), std::nullopt);
     }
 };
 
