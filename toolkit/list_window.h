@@ -1,0 +1,52 @@
+#pragma once
+
+#include "fonts.h"
+
+#include <QWidget>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QTableWidget;
+
+namespace toolkit {
+
+// A window of its own beside the program's window that lists rows of text under column headings,
+// the newest at the top, for as long as the program runs. It is worked with the keyboard alone:
+// it opens with the focus on the newest row; the arrows, Home and End move between rows; Ctrl+A
+// selects every row; Ctrl+C copies the selected rows, one line each, their columns separated by a
+// tab; Escape closes it. A screen reader reads each row whole. Rows added while it is open appear
+// at the top without taking the focus or bringing the window forward.
+class ListWindow final : public QWidget {
+public:
+    struct Settings {
+        std::string_view title {}; // UTF-8
+        std::span<const std::string_view> headings {}; // one per column, UTF-8
+        std::size_t maxRows = 1000; // past this many, the oldest rows go
+        TFont font {};
+    };
+
+    // A window that belongs to `owner`: it lies above it, and goes with it.
+    ListWindow(QWidget &owner, const Settings &settings);
+
+    // Adds a row at the top: one text per column (UTF-8), empty where a column says nothing.
+    void addRow(std::span<const std::string> columns);
+    // Shows the window, or brings it forward, with the keyboard focus on the newest row.
+    void open();
+
+    // The rows, newest first, as Ctrl+C copies them.
+    std::vector<std::string> rows() const;
+    // The rows now selected, as Ctrl+C copies them.
+    std::vector<std::string> selectedRows() const;
+    // The row the keyboard works on within the list (0 the newest), or -1 if none.
+    int currentRow() const;
+
+private:
+    QString rowText(int row) const;
+
+    std::size_t maxRows_;
+    QTableWidget *table_;
+};
+
+} // namespace toolkit
