@@ -20,6 +20,10 @@ constexpr ControlRow tab {&TForm1::TabSheet3,
                            .font = TFont {proportionalGothic, 12, clGreen},
                            .caption = "ナンバーズ4"}};
 
+// The result boxes in the order of their places: what the page's result is made of.
+constexpr auto resultBoxes = std::to_array<std::string_view>(
+    {"StaticText36", "StaticText37", "StaticText38", "StaticText39"});
+
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel13,
      {.name = "Panel13",
@@ -32,12 +36,11 @@ constexpr auto controls = std::to_array<ControlRow>({
      TImage::Settings {.picture = ":/assets/heart-plaque.svg",
                        .stretch = true,
                        .align = toolkit::TAlign::alClient}},
-    winLabel("Label7", "Panel13", 112, 224, clBlack,
-             {"StaticText36", "StaticText37", "StaticText38", "StaticText39"}, &TForm1::Label7),
-    resultBox("StaticText36", "Panel13", 1, 8, 88, clTeal, crNo, &TForm1::StaticText36),
-    resultBox("StaticText37", "Panel13", 2, 120, 88, clTeal, crNo, &TForm1::StaticText37),
-    resultBox("StaticText38", "Panel13", 3, 232, 88, clTeal, crNo, &TForm1::StaticText38),
-    resultBox("StaticText39", "Panel13", 4, 344, 88, clTeal, crNo, &TForm1::StaticText39),
+    winLabel("Label7", "Panel13", 112, 224, clBlack, resultBoxes, &TForm1::Label7),
+    resultBox<1>("StaticText36", "Panel13", 8, 88, clTeal, crNo, &TForm1::StaticText36),
+    resultBox<2>("StaticText37", "Panel13", 120, 88, clTeal, crNo, &TForm1::StaticText37),
+    resultBox<3>("StaticText38", "Panel13", 232, 88, clTeal, crNo, &TForm1::StaticText38),
+    resultBox<4>("StaticText39", "Panel13", 344, 88, clTeal, crNo, &TForm1::StaticText39),
     {&TForm1::Panel9,
      {.name = "Panel9",
       .parent = "TabSheet3",

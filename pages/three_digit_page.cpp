@@ -18,6 +18,10 @@ namespace {
 constexpr ControlRow tab {
     &TForm1::TabSheet2, {.name = "TabSheet2", .parent = "PageControl1", .caption = "ナンバーズ3"}};
 
+// The result boxes in the order of their places: what the page's result is made of.
+constexpr auto resultBoxes
+    = std::to_array<std::string_view>({"StaticText33", "StaticText34", "StaticText35"});
+
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel12,
      {.name = "Panel12",
@@ -29,11 +33,10 @@ constexpr auto controls = std::to_array<ControlRow>({
      {.name = "Image7", .parent = "Panel12", .visible = false, .accessible = decoration},
      TImage::Settings {
          .picture = ":/assets/starburst.svg", .stretch = true, .align = toolkit::TAlign::alClient}},
-    winLabel("Label6", "Panel12", 104, 128, clLime,
-             {"StaticText33", "StaticText34", "StaticText35"}, &TForm1::Label6),
-    resultBox("StaticText33", "Panel12", 1, 32, 32, clTeal, crNo, &TForm1::StaticText33),
-    resultBox("StaticText34", "Panel12", 2, 176, 32, clTeal, crNo, &TForm1::StaticText34),
-    resultBox("StaticText35", "Panel12", 3, 320, 32, clTeal, crNo, &TForm1::StaticText35),
+    winLabel("Label6", "Panel12", 104, 128, clLime, resultBoxes, &TForm1::Label6),
+    resultBox<1>("StaticText33", "Panel12", 32, 32, clTeal, crNo, &TForm1::StaticText33),
+    resultBox<2>("StaticText34", "Panel12", 176, 32, clTeal, crNo, &TForm1::StaticText34),
+    resultBox<3>("StaticText35", "Panel12", 320, 32, clTeal, crNo, &TForm1::StaticText35),
     // Its caption lies under the ruler panel and is never seen.
     {&TForm1::Panel6,
      {.name = "Panel6",

@@ -17,6 +17,9 @@ constexpr ControlRow tab {
     &TForm1::TabSheet1,
     {.name = "TabSheet1", .parent = "PageControl1", .caption = "ナンバーズ3 ミニ"}};
 
+// The result boxes in the order of their places: what the page's result is made of.
+constexpr auto resultBoxes = std::to_array<std::string_view>({"StaticText1", "StaticText2"});
+
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel2, {.name = "Panel2", .parent = "TabSheet1", .bounds = {24, 224, 457, 233}}},
     {&TForm1::Panel4,
@@ -62,9 +65,9 @@ constexpr auto controls = std::to_array<ControlRow>({
                        .stretch = true,
                        .transparent = false,
                        .align = toolkit::TAlign::alClient}},
-    winLabel("Label4", "Panel3", 104, 128, clRed, {"StaticText1", "StaticText2"}, &TForm1::Label4),
-    resultBox("StaticText1", "Panel3", 1, 80, 32, clLime, crArrow, &TForm1::StaticText1),
-    resultBox("StaticText2", "Panel3", 2, 256, 32, clLime, crArrow, &TForm1::StaticText2),
+    winLabel("Label4", "Panel3", 104, 128, clRed, resultBoxes, &TForm1::Label4),
+    resultBox<1>("StaticText1", "Panel3", 80, 32, clLime, crArrow, &TForm1::StaticText1),
+    resultBox<2>("StaticText2", "Panel3", 256, 32, clLime, crArrow, &TForm1::StaticText2),
 });
 
 // The first spin, the pause between the spins, the second spin, and the idle bob and slide.
