@@ -99,7 +99,8 @@ constexpr ControlRow resultBox(std::string_view name, std::string_view parent, i
 // The label "大当たり" that a finished draw shows: large, over the page picture, hidden at start.
 // Its showing tells assistive technology the result once: the page's result panel (its name,
 // digits and "大当たり") and the comment. While it shows, the Copy key copies the result: the
-// digits of `resultBoxes`, in order. The page file owns the list.
+// digits of `resultBoxes`, in order, each box left empty keeping its place. The page file owns the
+// list.
 constexpr ControlRow winLabel(std::string_view name, std::string_view parent, int left, int top,
                               toolkit::TColor color, std::span<const std::string_view> resultBoxes,
                               TLabel *TForm1::*member)

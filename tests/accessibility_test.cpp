@@ -476,21 +476,45 @@ private slots:
         QCOMPARE(tabs->child(page)->text(QAccessible::Description), u"Alt+S でスタート"_s);
     }
 
-    // The Copy key tells what it copied; while a draw runs it copies nothing and says nothing.
+    // The Copy key tells what it copied, every place of the result kept, a box left empty as "-";
+    // while a draw runs it copies nothing and says nothing.
+    void copyingIsTold_data()
+    {
+        QTest::addColumn<bool>("clockFrozen"); // at 12:34:56.789, or running from it
+        QTest::addColumn<QStringList>("steps"); // "T Control" presses Start, "T Key" a key
+        QTest::addColumn<QStringList>("announcements");
+        QTest::newRow("undisturbed")
+            << true << QStringList {"0 Panel4", "5000 Ctrl+C", "10000 Ctrl+C"}
+            << QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                            u"42 をコピーしました"_s};
+        // The draws of copy-result-with-empty-boxes.scn: the four-digit draw takes the
+        // three-digit page's second count, and the three-digit draw the four-digit page's first
+        // and third.
+        QTest::newRow("boxes left empty")
+            << false << QStringList {"0 Ctrl+Tab",  "0 Panel7",      "2500 Panel9",
+                                     "6001 Ctrl+C", "6501 Ctrl+Tab", "6501 Ctrl+C"}
+            << QStringList {
+                   u"ナンバーズ3の結果、1桁目 6、2桁目 空欄、3桁目 7、大当たり、バッチリだね"_s,
+                   u"6-7 をコピーしました"_s,
+                   u"ナンバーズ4の結果、1桁目 空欄、2桁目 6、3桁目 空欄、4桁目 4、大当たり、いい数字だね"_s,
+                   u"-6-4 をコピーしました"_s};
+    }
     void copyingIsTold()
     {
-        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        QFETCH(bool, clockFrozen);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, announcements);
+        auto window = support::shownWindow({12, 34, 56, 789}, clockFrozen);
         EventLog log(*window);
-        const QKeyCombination copy = *support::keyNamed("Ctrl+C");
-        press(*window->form.Panel4);
-        window->timers.advanceTo(5000);
-        support::pressKey(window->form, copy);
-        window->timers.advanceTo(10000);
-        support::pressKey(window->form, copy);
-        QCOMPARE(
-            log.announcements(),
-            (QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
-                          u"42 をコピーしました"_s}));
+        for (const QString &step : steps) {
+            const QStringList at = step.split(u' ');
+            window->timers.advanceTo(at[0].toInt());
+            if (const auto key = support::keyNamed(at[1].toStdString()))
+                support::pressKey(window->form, *key);
+            else
+                press(*window->form.controlNamed(at[1].toStdString()));
+        }
+        QCOMPARE(log.announcements(), announcements);
     }
 
     // A finishing tick that fails part way (the system refuses a timer) still tells what the
