@@ -11,8 +11,13 @@ using enum toolkit::TCursor;
 using toolkit::TBevelCut;
 using toolkit::TFont;
 using namespace pages;
+using enum TickEffect::Counter;
 
 namespace {
+
+// A count past the last digit, which the reveal reaches only when another page's draw has moved
+// the counter: it stops the reveal unfinished.
+constexpr draw::DrawCount givingUpCount = 5;
 
 constexpr ControlRow tab {&TForm1::TabSheet3,
                           {.name = "TabSheet3",
@@ -73,12 +78,19 @@ constexpr auto timers = std::to_array<TimerRow>({
      .timer = &TForm1::Timer10},
 });
 
+// The reveal counts and starts the count again when it gives up; the blink leaves it.
+constexpr auto tickEffects = std::to_array<TickEffect>({
+    {.timer = "Timer9", .counter = Counts, .resetAt = givingUpCount},
+    {.timer = "Timer10", .counter = Keeps},
+});
+
 } // namespace
 
 constexpr Page pages::fourDigitPage {
     .tab = tab,
     .controls = controls,
     .timers = timers,
+    .tickEffects = tickEffects,
 };
 
 // Start: reset the counter, clear the result in lime, hide the picture, start the reveal and the
@@ -102,13 +114,13 @@ void TForm1::Panel9Click(TObject *)
     Panel9->SetEnabled(false);
 }
 
-// Reveal: the count picks the box; the fourth digit finishes the draw with its comment. A count of
-// 5, possible only when another page moved the counter, stops the reveal unfinished.
+// Reveal: the count picks the box; the fourth digit finishes the draw with its comment. The
+// giving-up count, possible only when another page moved the counter, stops the reveal unfinished.
 void TForm1::Timer9Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
     Timer10->SetEnabled(true);
-    if (DrawCounter == 5) {
+    if (DrawCounter == givingUpCount) {
         DrawCounter = 0;
         Timer9->SetEnabled(false);
         return;

@@ -12,8 +12,12 @@ using enum toolkit::TCursor;
 using toolkit::TBevelCut;
 using toolkit::TFont;
 using namespace pages;
+using enum TickEffect::Counter;
 
 namespace {
+
+// The reveal's closing tick, three seconds after the third digit, counts this.
+constexpr draw::DrawCount closingCount = 4;
 
 constexpr ControlRow tab {
     &TForm1::TabSheet2, {.name = "TabSheet2", .parent = "PageControl1", .caption = "ナンバーズ3"}};
@@ -100,12 +104,21 @@ constexpr auto timers = std::to_array<TimerRow>({
      .timer = &TForm1::Timer8},
 });
 
+// The reveal counts and starts the count again on its closing tick; the slide and the blink leave
+// it. The reveal and the slide move the marker.
+constexpr auto tickEffects = std::to_array<TickEffect>({
+    {.timer = "Timer6", .counter = Counts, .resetAt = closingCount, .moves = "Image2"},
+    {.timer = "Timer7", .counter = Keeps, .moves = "Image2"},
+    {.timer = "Timer8", .counter = Keeps},
+});
+
 } // namespace
 
 constexpr Page pages::threeDigitPage {
     .tab = tab,
     .controls = controls,
     .timers = timers,
+    .tickEffects = tickEffects,
 };
 
 // Start: reset the counter, start the reveal, the slide and the blink, lock Start and clear the
@@ -129,7 +142,7 @@ void TForm1::Panel7Click(TObject *)
 }
 
 // Reveal: the count picks the box; the third digit also finishes the draw with its comment, and
-// the tick that counts 4 closes the sequence.
+// the closing tick ends the sequence.
 void TForm1::Timer6Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
@@ -137,7 +150,7 @@ void TForm1::Timer6Timer(TObject *)
     Image7->SetVisible(true);
     Timer7->SetEnabled(false);
     Timer8->SetEnabled(true);
-    if (DrawCounter == 4) {
+    if (DrawCounter == closingCount) {
         DrawCounter = 0;
         Timer6->SetEnabled(false);
         return;

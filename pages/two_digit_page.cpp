@@ -10,8 +10,12 @@ using enum toolkit::TColor;
 using enum toolkit::TCursor;
 using toolkit::TFont;
 using namespace pages;
+using enum TickEffect::Counter;
 
 namespace {
+
+// The tick of a spin that counts this shows no digit: it ends the spin.
+constexpr draw::DrawCount spinEnd = 30;
 
 constexpr ControlRow tab {
     &TForm1::TabSheet1,
@@ -99,12 +103,24 @@ constexpr auto timers = std::to_array<TimerRow>({
      .timer = &TForm1::Timer5},
 });
 
+// The first spin counts and starts the count again at its end; the pause starts it again for the
+// second spin, which counts and leaves it at its end. The spins and the idle animation move the
+// marker.
+constexpr auto tickEffects = std::to_array<TickEffect>({
+    {.timer = "Timer1", .counter = Counts, .resetAt = spinEnd, .moves = "Image1"},
+    {.timer = "Timer2", .counter = Resets},
+    {.timer = "Timer3", .counter = Counts, .moves = "Image1"},
+    {.timer = "Timer4", .counter = Keeps, .moves = "Image1"},
+    {.timer = "Timer5", .counter = Keeps, .moves = "Image1"},
+});
+
 } // namespace
 
 constexpr Page pages::twoDigitPage {
     .tab = tab,
     .controls = controls,
     .timers = timers,
+    .tickEffects = tickEffects,
 };
 
 // Start: reset the counter, lock Start, start the first spin, stop the idle animation and clear
@@ -125,13 +141,13 @@ void TForm1::Panel4Click(TObject *)
     Label5->SetVisible(false);
 }
 
-// First spin: a new digit in the first box on each tick; the tick that counts 30 freezes the box
-// and hands over to the pause.
+// First spin: a new digit in the first box on each tick; the spin's end freezes the box and hands
+// over to the pause.
 void TForm1::Timer1Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
     Image1->SetTop(markerTop);
-    if (DrawCounter == 30) {
+    if (DrawCounter == spinEnd) {
         DrawCounter = 0;
         StaticText1->SetColor(clRed);
         Timer1->SetEnabled(false);
@@ -151,13 +167,13 @@ void TForm1::Timer2Timer(TObject *)
     Timer2->SetEnabled(false);
 }
 
-// Second spin: its digits come from a second value taken right after the draw step; the tick that
-// counts 30 finishes the draw with the comment for its own value. Every tick unlocks Start.
+// Second spin: its digits come from a second value taken right after the draw step; the spin's end
+// finishes the draw with the comment for its own value. Every tick unlocks Start.
 void TForm1::Timer3Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
     Image1->SetTop(markerTop);
-    if (DrawCounter == 30) {
+    if (DrawCounter == spinEnd) {
         Timer3->SetEnabled(false);
         StaticText2->SetColor(clRed);
         Image6->SetVisible(true);
