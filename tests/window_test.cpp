@@ -7,6 +7,7 @@
 #include "pages/page_rows.h"
 #include "pages/pages.h"
 #include "tests/realwindow/window_places.h"
+#include "tests/support/golden.h"
 #include "tests/support/page_draws.h"
 #include "tests/support/palettes.h"
 #include "tests/support/test_window.h"
@@ -15,7 +16,6 @@
 #include "toolkit/text.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -65,25 +65,9 @@ private slots:
     void layoutMatchesTheGoldenDump()
     {
         TestWindow window;
-        const QString actual = QString::fromStdString(dumpTree(window.form));
-        QFile golden(QStringLiteral(GOLDEN_DIR "/window-tree.txt"));
-        QVERIFY2(golden.open(QIODevice::ReadOnly), "golden dump missing");
-        const QString expected = QString::fromUtf8(golden.readAll());
-        if (actual != expected) {
-            QFile out(QStringLiteral("window-tree.actual.txt"));
-            if (out.open(QIODevice::WriteOnly))
-                out.write(actual.toUtf8());
-            const QStringList actualLines = actual.split('\n');
-            const QStringList expectedLines = expected.split('\n');
-            for (qsizetype i = 0; i < std::max(actualLines.size(), expectedLines.size()); ++i) {
-                const QString a = actualLines.value(i), e = expectedLines.value(i);
-                if (a != e)
-                    QFAIL(qPrintable(QStringLiteral("line %1 differs\n  golden: %2\n  actual: %3\n"
-                                                    "(actual dump written to %4)")
-                                         .arg(i + 1)
-                                         .arg(e, a, QFileInfo(out).absoluteFilePath())));
-            }
-        }
+        const QString difference = support::goldenDifference(
+            QString::fromStdString(dumpTree(window.form)), QStringLiteral("window-tree.txt"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // Every row names the member it is built into, after its parent, under a name of its own; and
