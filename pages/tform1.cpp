@@ -32,6 +32,8 @@ constexpr toolkit::FormSettings formSettings {
     .listSeparator = "、",
     .shortcutHint = "%1 で%2",
     .copiedMessage = "%1 をコピーしました",
+    // A result box left empty keeps its place in a copied result: "6-7".
+    .copiedForEmpty = "-",
 };
 
 // Made before the pages' tabs.

@@ -6,12 +6,14 @@
 
 #include "tests/support/palettes.h"
 #include "tests/support/recording_error_box.h"
+#include "tests/support/user_input.h"
 #include "tests/support/virtual_time.h"
 #include "toolkit/access_key.h"
 #include "toolkit/failure.h"
 #include "toolkit/layout.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -607,6 +609,53 @@ private slots:
             return image;
         };
         QCOMPARE(drawn(caption, Qt::TextHideMnemonic), drawn(shown, 0));
+    }
+
+    // The text a result stands for has one piece per control its row names, in order: the
+    // caption, or the window's stand-in while the caption is empty, however many places there
+    // are. The Copy key copies that text and nothing while no such control is on show.
+    void copiedTextKeepsEveryPlace_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("all filled") << QStringList {"1", "9", "7", "4", "0"} << "19740";
+        QTest::newRow("inner and outer left empty")
+            << QStringList {"", "6", "", "4", ""} << "_6_4_";
+        QTest::newRow("none filled") << QStringList {"", "", "", "", ""} << "_____";
+        QTest::newRow("longer captions") << QStringList {"ab", "", "c", "", "d"} << "ab_c_d";
+    }
+    void copiedTextKeepsEveryPlace()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QString, copied);
+        static constexpr auto places
+            = std::to_array<std::string_view>({"Place1", "Place2", "Place3", "Place4", "Place5"});
+        VirtualTimerService timers;
+        RecordingErrorBox errorBox;
+        TForm form(ControlInit {.name = "Form", .bounds = {0, 0, 400, 200}},
+                   FormSettings {.className = "TTestForm", .copiedForEmpty = "_"}, timers,
+                   errorBox);
+        for (std::size_t i = 0; i < places.size(); ++i)
+            form.adopt(*new TStaticText(
+                form, {.name = places[i], .bounds = {10 + 50 * int(i), 10, 40, 40}}, {}));
+        auto *result = new TLabel(
+            form, {.name = "Result", .bounds = {10, 100, 0, 0}, .visible = false, .copies = places},
+            {});
+        form.adopt(*result);
+        form.finishLayout();
+        form.Show();
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < places.size(); ++i)
+            form.controlNamed(places[i])->SetCaption(captions[int(i)].toStdString());
+
+        QCOMPARE(form.copiedText(*result), copied);
+        QCOMPARE(form.copiedText(*form.controlNamed("Place1")), QString());
+        QGuiApplication::clipboard()->setText(u"before"_qs);
+        support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+        result->SetVisible(true);
+        support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     // A button centres the caption it shows ("&&" shown as "&"), and the key alone presses it

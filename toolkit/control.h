@@ -59,8 +59,9 @@ struct ControlInit {
     // Qt writes key sequences ("Alt+S"); none if empty.
     std::string_view shortcut {};
     // While this control is on show, the window's Copy key (Ctrl+C) copies the captions of these
-    // controls, in this order, as one text.
-    std::array<std::string_view, 4> copies {};
+    // controls, in this order, as one text (copy_key.h). The list outlives the window, as the
+    // layout's tables do.
+    std::span<const std::string_view> copies {};
 };
 
 // Hears of the changes of a window's controls that assistive technology is told of in a way of its
@@ -135,7 +136,7 @@ public:
     // The key that clicks the control (ControlInit::shortcut), and what the Copy key copies while
     // it is on show (ControlInit::copies).
     std::string_view Shortcut() const { return shortcut_; }
-    const std::array<std::string_view, 4> &Copies() const { return copies_; }
+    std::span<const std::string_view> Copies() const { return copies_; }
 
     QWidget &widget() { return self_; }
     const QWidget &widget() const { return self_; }
@@ -200,7 +201,7 @@ private:
     bool enabled_;
     AccessibleInit accessible_;
     std::string_view shortcut_;
-    std::array<std::string_view, 4> copies_;
+    std::span<const std::string_view> copies_;
     ControlObserver *observer_;
 };
 

@@ -150,6 +150,11 @@ TTimer *TForm::timerNamed(std::string_view name)
     return nullptr;
 }
 
+QString TForm::copiedText(const TControl &trigger) const
+{
+    return toolkit::copiedText(trigger, controls_, toQString(settings_.copiedForEmpty));
+}
+
 void TForm::finishLayout()
 {
     for (TControl *control : controls_)
@@ -170,7 +175,8 @@ void TForm::finishLayout()
         }
     }
     addShortcuts(*this, controls_, toQString(settings_.shortcutHint));
-    addCopyKey(*this, controls_, toQString(settings_.copiedMessage),
+    addCopyKey(*this, controls_, toQString(settings_.copiedForEmpty),
+               toQString(settings_.copiedMessage),
                [this](const QString &words) { narrator_.tell(words); });
     narrator_.layoutFinished(controls_);
 }

@@ -24,6 +24,8 @@ struct FormSettings {
     std::string_view shortcutHint = "%1: %2";
     // Told once the Copy key has copied: %1 the text copied. UTF-8.
     std::string_view copiedMessage = "Copied %1";
+    // What a copied text holds in place of an empty caption (copy_key.h). UTF-8.
+    std::string_view copiedForEmpty = "-";
 };
 
 // The window: a title, an icon, a client surface in the window's colour where its controls lie,
@@ -65,6 +67,10 @@ public:
     const std::vector<std::unique_ptr<TTimer>> &timers() const { return timerList_; }
     TControl *controlNamed(std::string_view name);
     TTimer *timerNamed(std::string_view name);
+
+    // The text that `trigger`, a control whose row names controls to copy, stands for: what the
+    // Copy key copies while it is on show (copy_key.h).
+    QString copiedText(const TControl &trigger) const;
 
     // Once every control is built: lets each control finish what needs the others, lets the
     // client area scroll over all controls, puts the keyboard focus on the first control that
