@@ -32,6 +32,27 @@ template<class Member> std::ptrdiff_t offsetOf(TForm1 &form, Member TForm1::*mem
     return reinterpret_cast<const char *>(&(form.*member)) - reinterpret_cast<const char *>(&form);
 }
 
+// The members of the window class that the rows fill, each with where it lies in the window
+// object, in declaration order.
+std::vector<std::pair<std::ptrdiff_t, std::string>> rowMembers(TForm1 &form)
+{
+    std::vector<std::pair<std::ptrdiff_t, std::string>> members;
+    for (std::span<const ControlRow> rows : pages::windowControlRows()) {
+        for (const ControlRow &row : rows)
+            std::visit(
+                [&](auto member) {
+                    members.emplace_back(offsetOf(form, member), std::string(row.common.name));
+                },
+                row.control);
+    }
+    for (std::span<const TimerRow> rows : pages::windowTimerRows()) {
+        for (const TimerRow &row : rows)
+            members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
+    }
+    std::sort(members.begin(), members.end());
+    return members;
+}
+
 // What a widget paints itself, without its children.
 QImage ownPainting(QWidget &widget)
 {
@@ -60,13 +81,17 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Any change to the layout shows up as a difference to the golden dump. To accept an
-    // intended change, copy the written actual dump over the golden file and review the diff.
+    // Any change to the layout, or to the order in which the window class declares its controls
+    // and timers, shows up as a difference to the golden dump. To accept an intended change, copy
+    // the written actual dump over the golden file and review the diff.
     void layoutMatchesTheGoldenDump()
     {
         TestWindow window;
-        const QString difference = support::goldenDifference(
-            QString::fromStdString(dumpTree(window.form)), QStringLiteral("window-tree.txt"));
+        std::string dump = dumpTree(window.form) + "members in declaration order:";
+        for (const auto &[offset, name] : rowMembers(window.form))
+            dump += ' ' + name;
+        const QString difference = support::goldenDifference(QString::fromStdString(dump + '\n'),
+                                                             QStringLiteral("window-tree.txt"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -78,7 +103,6 @@ private slots:
     {
         TestWindow window;
         TForm1 &form = window.form;
-        std::vector<std::pair<std::ptrdiff_t, std::string>> members;
         std::set<std::string> built {"Form1"};
         for (std::span<const ControlRow> rows : pages::windowControlRows()) {
             for (const ControlRow &row : rows) {
@@ -89,18 +113,15 @@ private slots:
                     [&](auto member) {
                         QCOMPARE(QString::fromStdString((form.*member)->Name()),
                                  QString::fromStdString(name));
-                        members.emplace_back(offsetOf(form, member), name);
                     },
                     row.control);
             }
         }
         for (std::span<const TimerRow> rows : pages::windowTimerRows()) {
-            for (const TimerRow &row : rows) {
+            for (const TimerRow &row : rows)
                 QCOMPARE((form.*row.timer)->Name(), std::string(row.name));
-                members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
-            }
         }
-        std::sort(members.begin(), members.end());
+        const auto members = rowMembers(form);
         constexpr auto slot = static_cast<std::ptrdiff_t>(sizeof(void *));
         QVERIFY2(members.front().first - slot < static_cast<std::ptrdiff_t>(sizeof(toolkit::TForm)),
                  ("a member without a row before " + members.front().second).c_str());
