@@ -185,9 +185,13 @@ bool TForm::event(QEvent *event)
         if (OnActivate)
             OnActivate();
     }
+    // A window framed while minimised is restored where the window system framed it, without a
+    // move: it is placed when it becomes normal.
     constexpr Qt::WindowStates placedByWindowSystem
         = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::Move && !(windowState() & placedByWindowSystem)
+    const bool placeMayChange
+        = event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange;
+    if (placeMayChange && !(windowState() & placedByWindowSystem)
         && frameSideBorder(*this) != placedForBorder_)
         placeOnScreen();
     return QScrollArea::event(event);
