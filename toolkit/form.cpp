@@ -185,8 +185,8 @@ bool TForm::event(QEvent *event)
         if (OnActivate)
             OnActivate();
     }
-    // A window framed while minimised is restored where the window system framed it, without a
-    // move: it is placed when it becomes normal.
+    // The frame may have changed on a move, and on a change of state: a window framed while
+    // minimised is restored without a move.
     constexpr Qt::WindowStates placedByWindowSystem
         = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     const bool placeMayChange
