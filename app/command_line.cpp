@@ -139,9 +139,7 @@ QString usage(const Option &option)
         if (!name.empty())
             names << toQString(name);
     }
-    // Long options without a short one line up with those after it, as in GNU programs' help.
-    QString text = QString(option.names[0].starts_with("--") ? 4 : 0, u' ')
-        + names.join(QStringLiteral(", "));
+    QString text = names.join(QStringLiteral(", "));
     if (option.takes == Takes::AfterEquals)
         text += u'=' + toQString(option.value);
     else if (option.takes != Takes::Nothing)
@@ -220,12 +218,17 @@ QString helpText()
         + QStringLiteral("\nOptions:\n");
     QStringList windowStates, othersOfQt;
     for (const Option &option : options) {
+        // A long option without a short one stands where the others' long ones do, as in GNU
+        // programs' help: "  -h, --help", "      --version".
+        const QString indent(option.names[0].starts_with("--") ? 4 : 0, u' ');
         if (!option.help.empty())
-            text += item(usage(option), option.help);
+            text += item(indent + usage(option), option.help);
         else if (option.qts)
-            othersOfQt << usage(option).trimmed();
-        if (option.windowState)
-            windowStates << usage(option).trimmed().split(QStringLiteral(", "));
+            othersOfQt << usage(option);
+        for (std::string_view name : option.names) {
+            if (option.windowState && !name.empty())
+                windowStates << toQString(name);
+        }
     }
     text += paragraph(wordsOf("Only one of") + listed(windowStates) + wordsOf("may be given."))
         + paragraph(wordsOf("Qt's options are taken with one dash or two: those above, and")
