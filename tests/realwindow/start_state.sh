@@ -7,10 +7,10 @@
 #             start-up state) and the window's olive fills the rest of the client area. Alt+C
 #             ends the program with exit code 0.
 #  minimized  --minimized: the window is iconic (WM_STATE) and unmapped, and stays so while the
-#             idle animation steps five times. Restored by the user (activated through the window
+#             idle animation steps seven times. Restored by the user (activated through the window
 #             manager) it shows the start-up state, the two-digit page's marker at rest or within
-#             three steps of it: had the start-up handler run before the restore, the marker would
-#             be five steps or more further on; had it never run, the marker would drift off the
+#             five steps of it: had the start-up handler run before the restore, the marker would
+#             be seven steps or more further on; had it never run, the marker would drift off the
 #             ruler from its stored place, on neither idle cycle. It then lies where a normal start
 #             places it, and Alt+C ends the program with exit code 0.
 #  iconic     -iconic: iconic and unmapped as with --minimized; asked to close by the window
@@ -96,11 +96,11 @@ minimized)
     start_program QT_LOGGING_RULES=porumika.timers.debug=true -- --minimized
     await_state "the window did not start minimised" "${iconic[@]}"
     steps() { grep -c '^porumika\.timers: Timer5 tick' "$messages" || true; }
-    for _ in $(seq 100); do
-        [ "$(steps)" -ge 5 ] && break
+    for _ in $(seq 150); do
+        [ "$(steps)" -ge 7 ] && break
         sleep 0.1
     done
-    [ "$(steps)" -ge 5 ] || fail "the idle animation did not step five times: $(steps) steps"
+    [ "$(steps)" -ge 7 ] || fail "the idle animation did not step seven times: $(steps) steps"
     holds_state "${iconic[@]}" || fail "the window showed before it was restored"
     echo "minimised: iconic and unmapped while the idle animation stepped $(steps) times"
     xdotool windowactivate --sync "$window" 2>"$work/xdotool.log" \
