@@ -55,7 +55,7 @@ constexpr auto controls = std::to_array<ControlRow>({
       .caption = "スタート",
       .cursor = crHandPoint,
       .accessible = {.label = "ナンバーズ4"},
-      .shortcut = startKey},
+      .shortcut = startKey.keys},
      TPanel::Settings {.bevelOuter = TBevelCut::bvLowered,
                        .bevelInner = TBevelCut::bvLowered,
                        .bevelWidth = 3,

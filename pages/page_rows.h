@@ -3,6 +3,7 @@
 #include "draw/digit_table.h"
 #include "marker.h"
 #include "tform1.h"
+#include "window_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,8 @@
 #include <span>
 #include <string_view>
 
-// Rows that several pages have alike: the boxes of the digit ruler, the result boxes, the label
-// "大当たり", and the key of the Start panels.
+// Rows that several pages have alike: the boxes of the digit ruler, the result boxes and the label
+// "大当たり". The Start panels' key is the key table's startKey (window_keys.h).
 
 namespace pages {
 
@@ -20,10 +21,6 @@ namespace pages {
 // while a draw runs.
 inline constexpr toolkit::AccessibleInit decoration {.decoration = true};
 inline constexpr toolkit::AccessibleInit rulerGroup {.label = "0から9までの数字の目盛り"};
-
-// The key that starts the draw of the page on show, as a click on its Start panel does: beside
-// the close button's Alt+C, and clear of the screen reader's own keys.
-inline constexpr std::string_view startKey = "Alt+S";
 
 // A box of the digit ruler: the box for a digit stands at that digit's marker column.
 constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, int digit,

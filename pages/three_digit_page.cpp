@@ -57,7 +57,7 @@ constexpr auto controls = std::to_array<ControlRow>({
       .caption = "スタート",
       .cursor = crHandPoint,
       .accessible = {.label = "ナンバーズ3"},
-      .shortcut = startKey},
+      .shortcut = startKey.keys},
      TPanel::Settings {.bevelOuter = TBevelCut::bvRaised,
                        .bevelInner = TBevelCut::bvLowered,
                        .bevelWidth = 2,

@@ -35,7 +35,7 @@ constexpr auto controls = std::to_array<ControlRow>({
       .caption = "スタート",
       .cursor = crHandPoint,
       .accessible = {.label = "ナンバーズ3 ミニ"},
-      .shortcut = startKey},
+      .shortcut = startKey.keys},
      TPanel::Settings {.bevelWidth = 5, .borderWidth = 5},
      &TForm1::Panel4Click},
     {&TForm1::Panel5,

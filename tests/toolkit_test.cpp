@@ -2,7 +2,8 @@
 // their rules on virtual time, windowed controls lie above graphic ones, a disabled panel looks
 // the same, a failing handler is reported and skipped, not fatal, bitmaps keep their thin lines
 // when drawn smaller, the close button shows its state, a caption's access-key mark is read one
-// way everywhere, and Qt's accessors of what a control stores are out of reach from outside it.
+// way everywhere, a page's tab tells every key of the page, and Qt's accessors of what a control
+// stores are out of reach from outside it.
 
 #include "tests/support/palettes.h"
 #include "tests/support/recording_error_box.h"
@@ -69,6 +70,10 @@ constexpr auto widgetTwins = std::tuple {
     [](auto &w) -> decltype(w.setVisible(true), void()) {},
     [](auto &w) -> decltype(w.setHidden(true), void()) {},
     [](auto &w) -> decltype(w.show(), void()) {},
+    [](auto &w) -> decltype(w.showMaximized(), void()) {},
+    [](auto &w) -> decltype(w.showMinimized(), void()) {},
+    [](auto &w) -> decltype(w.showNormal(), void()) {},
+    [](auto &w) -> decltype(w.showFullScreen(), void()) {},
     [](auto &w) -> decltype(w.hide(), void()) {},
     [](auto &w) -> decltype(w.isEnabled(), void()) {},
     [](auto &w) -> decltype(w.setEnabled(true), void()) {},
@@ -454,6 +459,37 @@ private slots:
         QCOMPARE(order,
                  (std::vector<QObject *> {fixture.label, fixture.image, late, fixture.panel}));
         QCOMPARE(surface.childAt(25, 25), fixture.panel);
+    }
+
+    // A page's tab tells assistive technology the shortcut of every control on the page, each as
+    // that control's tooltip says it, as the window joins a spoken list; a page without one,
+    // nothing.
+    void tabTellsEveryKeyOfItsPage()
+    {
+        VirtualTimerService timers;
+        RecordingErrorBox errorBox;
+        TForm form(ControlInit {.name = "Form", .bounds = {0, 0, 400, 300}},
+                   FormSettings {.className = "TTestForm",
+                                 .listSeparator = " / ",
+                                 .shortcutHint = "%1 for %2"},
+                   timers, errorBox);
+        auto *pages = new TPageControl(form, {.name = "Pages", .bounds = {0, 0, 300, 200}}, {});
+        auto *keyed = new TTabSheet(*pages, {.name = "Keyed", .caption = "Keyed"});
+        auto *plain = new TTabSheet(*pages, {.name = "Plain", .caption = "Plain"});
+        auto *go = new TPanel(
+            *keyed, {.name = "Go", .bounds = {0, 0, 50, 20}, .caption = "Go", .shortcut = "Alt+G"},
+            {});
+        auto *box = new TPanel(*keyed, {.name = "Box", .bounds = {0, 30, 100, 60}}, {});
+        auto *stop = new TPanel(
+            *box, {.name = "Stop", .bounds = {0, 0, 50, 20}, .caption = "Stop", .shortcut = "F4"},
+            {});
+        auto *idle = new TPanel(*plain, {.name = "Idle", .caption = "Idle"}, {});
+        for (TControl *control :
+             std::initializer_list<TControl *> {pages, keyed, plain, go, box, stop, idle})
+            form.adopt(*control);
+        form.finishLayout();
+        QCOMPARE(pages->tabDescription(0), u"Alt+G for Go / F4 for Stop"_qs);
+        QCOMPARE(pages->tabDescription(1), QString());
     }
 
     // A disabled panel paints exactly as an enabled one and ignores clicks.

@@ -1,6 +1,6 @@
 // The built window: its rows are consistent and built as the checked-in golden dump says, its
 // start-up handler runs on the first activation only, its pictures are there, and it scrolls
-// instead of moving controls.
+// instead of moving controls, or, larger (maximised), shows its colour beyond them.
 
 #include "draw/digit_table.h"
 #include "pages/marker.h"
@@ -331,6 +331,27 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!form.horizontalScrollBar()->isVisible());
         QVERIFY(!form.verticalScrollBar()->isVisible());
+    }
+
+    // Shown maximised, the window takes the size the screen gives it, here taller than its
+    // stored client area: the controls keep their places, no scroll bars show, and the client
+    // surface in the window's colour fills the rest.
+    void maximisedWindowShowsItsColourBeyondTheControls()
+    {
+        TestWindow window;
+        TForm1 &form = window.form;
+        form.Show(toolkit::TWindowState::wsMaximized);
+        QApplication::processEvents();
+        QVERIFY(form.widget().isMaximized());
+        const QImage shown = form.widget().grab().toImage();
+        QVERIFY2(shown.height() > form.ClientHeight(), "the screen is no taller than the window");
+        QCOMPARE(form.BitBtn1->widget().pos(), QPoint(576, 416));
+        QVERIFY(!form.horizontalScrollBar()->isVisible());
+        QVERIFY(!form.verticalScrollBar()->isVisible());
+        const QColor olive = toQColor(toolkit::TColor::clOlive);
+        for (const QPoint corner :
+             {QPoint(0, shown.height() - 1), QPoint(shown.width() - 1, shown.height() - 1)})
+            QCOMPARE(QColor(shown.pixel(corner)), olive);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -74,6 +75,8 @@ public:
     virtual void nameChanged(TControl &control) = 0;
     // Tells assistive technology a short message, such as the page now shown.
     virtual void tell(const QString &words) = 0;
+    // The items of a list that assistive technology speaks, as one text.
+    virtual QString spokenList(const QStringList &items) const = 0;
 
 protected:
     ~ControlObserver() = default;
@@ -185,6 +188,9 @@ protected:
     void setObserver(ControlObserver &observer) { observer_ = &observer; }
     // Tells assistive technology a short message through the window's observer.
     void tell(const QString &words);
+    // The items as one text for assistive technology, joined as the window's observer joins a
+    // spoken list; one space apart in a control outside any window.
+    QString spokenList(const QStringList &items) const;
 
 private:
     void colorChanged();

@@ -104,7 +104,8 @@ void TForm::applyBounds()
 // draws takes the designed one's place: its side border goes beyond the corner (as far as the
 // window system allows) and its title bar starts at the top edge. With no frame, the client area
 // starts at the corner. Frame sizes are known only once the window is on the screen, so the
-// window is placed again when they become known or change.
+// window is placed again when they become known or change, unless it is minimised or maximised:
+// then the window system decides where it lies, and a move would fight it.
 void TForm::placeOnScreen()
 {
     placedForBorder_ = frameSideBorder(*this);
@@ -112,10 +113,12 @@ void TForm::placeOnScreen()
     move(titleBarCorner - QPoint(placedForBorder_, placedForBorder_));
 }
 
-void TForm::Show()
+void TForm::Show(TWindowState state)
 {
+    setWindowState(toQtWindowState(state));
     SetVisible(true);
-    activateWindow();
+    if (state != TWindowState::wsMinimized)
+        activateWindow();
 }
 
 void TForm::adopt(TControl &control)
@@ -188,7 +191,14 @@ bool TForm::event(QEvent *event)
         if (OnActivate)
             OnActivate();
     }
-    if (event->type() == QEvent::Move && frameSideBorder(*this) != placedForBorder_)
+    // The frame may have changed on a move, and on a change of state: a window framed while
+    // minimised is restored without a move.
+    constexpr Qt::WindowStates placedByWindowSystem
+        = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    const bool placeMayChange
+        = event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange;
+    if (placeMayChange && !(windowState() & placedByWindowSystem)
+        && frameSideBorder(*this) != placedForBorder_)
         placeOnScreen();
     return QScrollArea::event(event);
 }

@@ -5,6 +5,7 @@
 #include "narrator.h"
 #include "timer.h"
 #include "widget_base.h"
+#include "window_state.h"
 
 #include <QScrollArea>
 #include <memory>
@@ -29,7 +30,8 @@ struct FormSettings {
 };
 
 // The window: a title, an icon, a client surface in the window's colour where its controls lie,
-// scroll bars when the client area is smaller than the controls. It owns its timers. Its
+// scroll bars when the client area is smaller than the controls; a larger client area, a
+// maximised window's say, shows more of the surface. It owns its timers. Its
 // activation handler runs once, when the window first receives the keyboard focus; closing it
 // by any means ends the program. The shortcuts its rows name and the Copy key work from anywhere
 // in it (shortcuts.h, copy_key.h).
@@ -54,8 +56,9 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // Shows the window and asks for the keyboard focus, as a program's main window at start.
-    void Show();
+    // Shows the window in `state`, as a program's main window at start: normal or maximised, it
+    // asks for the keyboard focus; minimised, it waits for the user to restore it.
+    void Show(TWindowState state = TWindowState::wsNormal);
     std::function<void()> OnActivate;
 
     Dispatcher &dispatcher() { return dispatcher_; }

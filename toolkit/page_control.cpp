@@ -136,12 +136,13 @@ QString TPageControl::tabDescription(int index) const
 {
     if (index < 0 || index >= static_cast<int>(pages_.size()))
         return {};
+    QStringList hints;
     for (QWidget *inner : pages_[index]->widget().findChildren<QWidget *>()) {
         const TControl *control = controlOf(inner);
         if (control && !control->Shortcut().empty())
-            return inner->toolTip();
+            hints << inner->toolTip();
     }
-    return {};
+    return spokenList(hints);
 }
 
 void TPageControl::paintEvent(QPaintEvent *)
