@@ -37,8 +37,8 @@ inline constexpr auto windowKeys = std::to_array<WindowKey>({
     startKey,
     {.keys = "Ctrl+C",
      .does = "copy the result of the page shown to the clipboard as its digits in order (for "
-             "example 42), once its draw has finished; before that, and while a draw runs, the "
-             "clipboard keeps what it has"},
+             "example 42), a place left empty as - (6-7), once its draw has finished; before "
+             "that, and while a draw runs, the clipboard keeps what it has"},
     {.keys = "Alt+C", .does = "close the window, also in the middle of a draw"},
     {.keys = "Space, Return, C",
      .focus = "BitBtn1",
