@@ -91,6 +91,7 @@ constexpr Page pages::fourDigitPage {
     .controls = controls,
     .timers = timers,
     .tickEffects = tickEffects,
+    .sellsBoxBets = true,
 };
 
 // Start: reset the counter, clear the result in lime, hide the picture, start the reveal and the

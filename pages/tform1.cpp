@@ -102,7 +102,8 @@ std::vector<std::span<const TimerRow>> pages::windowTimerRows()
 
 TForm1::TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const draw::Clock &clock)
     : TForm(formRow, formSettings, timers, errorBox),
-      RandomSource(clock)
+      RandomSource(clock),
+      History(*this, clock)
 {
     for (std::span<const ControlRow> rows : windowControlRows())
         toolkit::buildControls<TForm1>(*this, rows);

@@ -119,6 +119,7 @@ constexpr Page pages::threeDigitPage {
     .controls = controls,
     .timers = timers,
     .tickEffects = tickEffects,
+    .sellsBoxBets = true,
 };
 
 // Start: reset the counter, start the reveal, the slide and the blink, lock Start and clear the

@@ -25,6 +25,13 @@ inline constexpr WindowKey startKey {
     .does = "start the draw of the page shown, as a click on its スタート panel does; nothing "
             "while a running draw keeps that panel locked"};
 
+// Opens the list of this run's results, or brings it forward, as browsers open their history.
+inline constexpr WindowKey historyKey {
+    .keys = "Ctrl+H",
+    .does = "open the list of this run's results, これまでの結果, newest first, or bring it "
+            "forward; in it the arrows, Home and End go from row to row, Ctrl+A selects every "
+            "row, Ctrl+C copies the selected rows, one line each, and Escape closes it"};
+
 // In the order --help lists them. The Copy key is the desktop's (Qt's standard key), listed by
 // its first key; the close button's access key comes from its caption, "閉じる(&C)".
 inline constexpr auto windowKeys = std::to_array<WindowKey>({
@@ -39,6 +46,7 @@ inline constexpr auto windowKeys = std::to_array<WindowKey>({
      .does = "copy the result of the page shown to the clipboard as its digits in order (for "
              "example 42), a place left empty as - (6-7), once its draw has finished; before "
              "that, and while a draw runs, the clipboard keeps what it has"},
+    historyKey,
     {.keys = "Alt+C", .does = "close the window, also in the middle of a draw"},
     {.keys = "Space, Return, C",
      .focus = "BitBtn1",

@@ -470,7 +470,8 @@ private slots:
 
     // The key that starts a draw is found where each kind of user looks: as the accelerator of
     // the Start button's action (AT-SPI's third field, which screen readers speak), in the
-    // description of the page's tab, and in the Start panel's tooltip.
+    // description of the page's tab, and in the Start panel's tooltip. The tab's description
+    // tells the window's own keys too, after the page's.
     void startKeyIsTold_data()
     {
         QTest::addColumn<int>("page");
@@ -496,7 +497,8 @@ private slots:
         QCOMPARE(control.widget().toolTip(), u"Alt+S でスタート"_s);
         QAccessibleInterface *tabs
             = QAccessible::queryAccessibleInterface(window.form.PageControl1)->child(0);
-        QCOMPARE(tabs->child(page)->text(QAccessible::Description), u"Alt+S でスタート"_s);
+        QCOMPARE(tabs->child(page)->text(QAccessible::Description),
+                 u"Alt+S でスタート、Ctrl+H でこれまでの結果"_s);
     }
 
     // The Copy key tells what it copied, every place of the result kept, a box left empty as "-";

@@ -132,6 +132,48 @@ private slots:
         QCOMPARE(members.back().first + slot, offsetOf(form, &TForm1::RandomSource));
     }
 
+    // The list of results tells a bet on a result as the games sell it: box ways while the
+    // digits can be ordered more than one way, the straight bet alone otherwise, and nothing for a
+    // result with a place left empty. Which pages sell box bets is the pages' own fact.
+    void boxBetsAreTold_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("three that differ") << "123"
+                                           << "ボックス 6通り";
+        QTest::newRow("a pair") << "131"
+                                << "ボックス 3通り";
+        QTest::newRow("three the same") << "777"
+                                        << "ストレートのみ";
+        QTest::newRow("four that differ") << "9752"
+                                          << "ボックス 24通り";
+        QTest::newRow("four with a pair") << "1213"
+                                          << "ボックス 12通り";
+        QTest::newRow("two pairs") << "1221"
+                                   << "ボックス 6通り";
+        QTest::newRow("three of four the same") << "2111"
+                                                << "ボックス 4通り";
+        QTest::newRow("four the same") << "0000"
+                                       << "ストレートのみ";
+        QTest::newRow("a place left empty") << "-8-6"
+                                            << "";
+    }
+    void boxBetsAreTold()
+    {
+        QFETCH(QString, digits);
+        QFETCH(QString, told);
+        QCOMPARE(QString::fromStdString(pages::boxBetText(digits.toStdString())), told);
+    }
+    void boxBetsAreSoldByTheThreeAndFourDigitGames()
+    {
+        std::vector<std::string_view> selling;
+        for (const pages::Page *page : pages::windowPages) {
+            if (page->sellsBoxBets)
+                selling.push_back(page->tab.common.caption);
+        }
+        QCOMPARE(selling, (std::vector<std::string_view> {"ナンバーズ3", "ナンバーズ4"}));
+    }
+
     // Each page states what a tick of each of its timers does beyond the page, for every timer it
     // has, in the order of its timer rows.
     void tickEffectsNameThePagesTimers()

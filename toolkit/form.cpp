@@ -55,7 +55,11 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
       settings_(settings),
       timers_(timers),
       narrator_(*this, toQString(settings.listSeparator)),
-      dispatcher_(errorBox, [this] { narrator_.handlerFinished(); }),
+      dispatcher_(errorBox,
+                  [this] {
+                      narrator_.handlerFinished();
+                      results_.handlerFinished(OnResult);
+                  }),
       client_(new ClientSurface(*this))
 {
     installAccessibility();
@@ -182,6 +186,14 @@ void TForm::finishLayout()
                toQString(settings_.copiedMessage),
                [this](const QString &words) { narrator_.tell(words); });
     narrator_.layoutFinished(controls_);
+    results_.layoutFinished(controls_);
+}
+
+void TForm::addKey(std::string_view keys, std::string_view does, std::function<void()> pressed)
+{
+    const QKeySequence key = addWindowKey(*this, keys, std::move(pressed));
+    keyHints_ << toQString(settings_.shortcutHint)
+                     .arg(key.toString(QKeySequence::NativeText), toQString(does));
 }
 
 bool TForm::event(QEvent *event)

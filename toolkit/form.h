@@ -3,11 +3,13 @@
 #include "control.h"
 #include "dispatcher.h"
 #include "narrator.h"
+#include "result_watch.h"
 #include "timer.h"
 #include "widget_base.h"
 #include "window_state.h"
 
 #include <QScrollArea>
+#include <QStringList>
 #include <memory>
 #include <span>
 #include <vector>
@@ -74,6 +76,17 @@ public:
     // The text that `trigger`, a control whose row names controls to copy, stands for: what the
     // Copy key copies while it is on show (copy_key.h).
     QString copiedText(const TControl &trigger) const;
+    // Runs once the handler that showed a new result has finished, with the control that stands
+    // for it (result_watch.h), on whatever page the result lies.
+    std::function<void(const TControl &trigger)> OnResult;
+
+    // A key that works from anywhere in the window, as Qt writes key sequences ("Ctrl+H"): it
+    // runs `pressed`, which is no handler of the program's and so does not go through the
+    // dispatch point. Every tab's description tells it with `does` (UTF-8), in the words of
+    // FormSettings::shortcutHint. Throws std::logic_error if `keys` is not one key.
+    void addKey(std::string_view keys, std::string_view does, std::function<void()> pressed);
+    // How the keys added so far are told, in the order they were added.
+    const QStringList &keyHints() const { return keyHints_; }
 
     // Once every control is built: lets each control finish what needs the others, lets the
     // client area scroll over all controls, puts the keyboard focus on the first control that
@@ -95,10 +108,12 @@ private:
     FormSettings settings_;
     TimerService &timers_;
     Narrator narrator_;
+    ResultWatch results_;
     Dispatcher dispatcher_;
     QWidget *client_;
     std::vector<TControl *> controls_;
     std::vector<std::unique_ptr<TTimer>> timerList_;
+    QStringList keyHints_;
     bool activated_ = false;
     int placedForBorder_ = 0; // the frame's side border the window was last placed for
 };

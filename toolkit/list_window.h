@@ -2,7 +2,9 @@
 
 #include "fonts.h"
 
+#include <QStringList>
 #include <QWidget>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,10 +44,18 @@ public:
     // The row the keyboard works on within the list (0 the newest), or -1 if none.
     int currentRow() const;
 
+protected:
+    // Closed, it gives the focus back to the window it belongs to.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
-    QString rowText(int row) const;
+    // Puts the row at the top of the table.
+    void show(const QStringList &row);
 
     std::size_t maxRows_;
+    // The rows, newest first. The table shows them only while the window is open, so that a
+    // hidden window tells assistive technology nothing of the rows coming in.
+    std::deque<QStringList> rows_;
     QTableWidget *table_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "bevel.h"
+#include "form.h"
 #include "tab_strip.h"
 
 #include <QPainter>
@@ -142,6 +143,8 @@ QString TPageControl::tabDescription(int index) const
         if (control && !control->Shortcut().empty())
             hints << inner->toolTip();
     }
+    if (const auto *form = dynamic_cast<const TForm *>(controlOf(window())))
+        hints << form->keyHints();
     return spokenList(hints);
 }
 
