@@ -123,6 +123,12 @@ void ListWindow::show(const QStringList &row)
 
 void ListWindow::open()
 {
+    // First opened, it lies over the middle of the window it belongs to; then where the user
+    // leaves it.
+    if (!placed_ && parentWidget()) {
+        move(parentWidget()->frameGeometry().center() - rect().center());
+        placed_ = true;
+    }
     if (!isVisible()) {
         table_->setRowCount(0);
         for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)

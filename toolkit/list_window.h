@@ -57,6 +57,7 @@ private:
     // hidden window tells assistive technology nothing of the rows coming in.
     std::deque<QStringList> rows_;
     QTableWidget *table_;
+    bool placed_ = false;
 };
 
 } // namespace toolkit
