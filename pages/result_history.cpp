@@ -19,6 +19,7 @@ constexpr toolkit::ListWindow::Settings listSettings {
     .headings = headings,
     .maxRows = 1000,
     .font = toolkit::TFont {proportionalGothic, 12, toolkit::TColor::clWindowText},
+    .copiedMessage = "%1 行をコピーしました",
 };
 
 std::string clockText(const draw::TimeOfDay &time)

@@ -502,7 +502,7 @@ private slots:
     }
 
     // The Copy key tells what it copied, every place of the result kept, a box left empty as "-";
-    // while a draw runs it copies nothing and says nothing.
+    // while a draw runs it copies nothing and says nothing. So does the list of results.
     void copyingIsTold_data()
     {
         QTest::addColumn<bool>("clockFrozen"); // at 12:34:56.789, or running from it
@@ -523,6 +523,15 @@ private slots:
                    u"6-7 をコピーしました"_s,
                    u"ナンバーズ4の結果、1桁目 空欄、2桁目 6、3桁目 空欄、4桁目 4、大当たり、いい数字だね"_s,
                    u"-6-4 をコピーしました"_s};
+        // With the list of results open (and the keys going to it), a finished draw is told once,
+        // by the window, and its row in the list says nothing of its own; the list tells its copy.
+        QTest::newRow("list of results open")
+            << true
+            << QStringList {"0 Panel4", "10000 Ctrl+H", "10500 Panel4", "20500 Ctrl+A",
+                            "20500 Ctrl+C"}
+            << QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                            u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                            u"2 行をコピーしました"_s};
     }
     void copyingIsTold()
     {

@@ -65,13 +65,9 @@ std::string copiedText(QStringList columns)
 ListWindow::ListWindow(QWidget &owner, const Settings &settings)
     : QWidget(&owner, Qt::Window),
       maxRows_(settings.maxRows),
-      table_(new RowTable(*this, [this] {
-          QStringList lines;
-          for (const std::string &row : selectedRows())
-              lines << QString::fromStdString(row);
-          if (!lines.isEmpty())
-              QGuiApplication::clipboard()->setText(lines.join(u'\n'));
-      }))
+      copiedMessage_(toQString(settings.copiedMessage)),
+      narrator_(*this, QString()),
+      table_(new RowTable(*this, [this] { copySelectedRows(); }))
 {
     setWindowTitle(toQString(settings.title));
     setFont(toQFont(settings.font));
@@ -163,6 +159,17 @@ std::vector<std::string> ListWindow::selectedRows() const
             rows.push_back(copiedText(rows_[static_cast<std::size_t>(row)]));
     }
     return rows;
+}
+
+void ListWindow::copySelectedRows()
+{
+    QStringList lines;
+    for (const std::string &row : selectedRows())
+        lines << QString::fromStdString(row);
+    if (lines.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+    narrator_.tell(copiedMessage_.arg(lines.size()));
 }
 
 void ListWindow::closeEvent(QCloseEvent *event)
