@@ -9,8 +9,8 @@
 #  - the package's tarballs are xz; it depends on the Qt libraries and the IPA fonts, recommends
 #    Qt's Wayland platform, and holds a stripped program without a .comment section, the icon
 #    at every theme size, the manual page listing the options and keys --help lists, and a
-#    changelog whose version is the package's, as is the one --version prints; the options the
-#    metainfo's description names are options --help lists;
+#    changelog whose version is the package's, as is the one --version prints; the options and
+#    keys the metainfo's description names are options and keys --help lists;
 #  - the desktop entry's Exec line starts the unpacked program under Xvfb: its window appears
 #    titled ポルミカ, offers larger icons than 32 pixels, and Alt+C ends it with exit code 0.
 # Usage: run.sh BUILD_DIR SOURCE_DIR WINDOW_CHECK APPLICATION_ID HARDENED
@@ -92,6 +92,11 @@ done
 help_options=$(help_tags Options | sed 's/, /\n/g; s/[ =][A-Z]*$//mg')
 for named in $(grep -o '<code>-[^<]*</code>' "$metainfo" | sed 's|</\{0,1\}code>||g' | sort -u); do
     grep -qxF -- "$named" <<<"$help_options" || fail "the metainfo names $named, which --help lacks"
+done
+# So are the keys it names.
+help_keys=$(help_tags Keys | sed 's/, /\n/g')
+for named in $(grep -o '<code>[A-Z][a-z]*+[^<]*</code>' "$metainfo" | sed 's|</\{0,1\}code>||g' | sort -u); do
+    grep -qxF -- "$named" <<<"$help_keys" || fail "the metainfo names the key $named, which --help lacks"
 done
 echo "package contents: as expected"
 
