@@ -1,10 +1,13 @@
 #pragma once
 
+#include "toolkit/window_state.h"
+
 #include <QString>
 #include <optional>
 
 // The program's command line, read before Qt starts, so that --help, --version and a bad option
-// are answered without a display. Qt's own options are left in place for Qt.
+// are answered without a display. Qt's own options are left in place for Qt. The options are
+// those of the table in options.h.
 
 namespace startup {
 
@@ -20,13 +23,14 @@ struct CommandLine {
 
     Request request = Request::ShowWindow;
     QString badUsage; // what is wrong, for BadUsage: "unknown option '-x'"
+    toolkit::TWindowState windowState = toolkit::TWindowState::wsNormal;
     DisplayOptions displayOptions;
 };
 
 // Options are read from left to right; the first --help, --version or mistake decides.
 CommandLine readCommandLine(int argc, char *argv[]);
 
-// Usage, options, keys and exit codes, as --help prints them.
+// Usage, options, keys and exit codes, as --help prints them; the manual page is made from it.
 QString helpText();
 
 // The line --version prints.

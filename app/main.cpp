@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
         timers.stopAll();
         QApplication::quit();
     });
-    Form1.Show();
+    Form1.Show(commandLine.windowState);
     QApplication::exec();
     return 0;
 }

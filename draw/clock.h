@@ -35,11 +35,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual TimeOfDay timeOfDay() const = 0;
+    // The same moment in the user's time zone, for what the user reads; a clock that knows no
+    // zone reads it as UTC.
+    virtual TimeOfDay localTimeOfDay() const { return timeOfDay(); }
 };
 
 class SystemClock final : public Clock {
 public:
     TimeOfDay timeOfDay() const override;
+    TimeOfDay localTimeOfDay() const override;
 };
 
 } // namespace draw

@@ -11,14 +11,23 @@ using enum toolkit::TCursor;
 using toolkit::TBevelCut;
 using toolkit::TFont;
 using namespace pages;
+using enum TickEffect::Counter;
 
 namespace {
+
+// A count past the last digit, which the reveal reaches only when another page's draw has moved
+// the counter: it stops the reveal unfinished.
+constexpr draw::DrawCount givingUpCount = 5;
 
 constexpr ControlRow tab {&TForm1::TabSheet3,
                           {.name = "TabSheet3",
                            .parent = "PageControl1",
                            .font = TFont {proportionalGothic, 12, clGreen},
                            .caption = "ナンバーズ4"}};
+
+// The result boxes in the order of their places: what the page's result is made of.
+constexpr auto resultBoxes = std::to_array<std::string_view>(
+    {"StaticText36", "StaticText37", "StaticText38", "StaticText39"});
 
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel13,
@@ -32,12 +41,11 @@ constexpr auto controls = std::to_array<ControlRow>({
      TImage::Settings {.picture = ":/assets/heart-plaque.svg",
                        .stretch = true,
                        .align = toolkit::TAlign::alClient}},
-    winLabel("Label7", "Panel13", 112, 224, clBlack,
-             {"StaticText36", "StaticText37", "StaticText38", "StaticText39"}, &TForm1::Label7),
-    resultBox("StaticText36", "Panel13", 1, 8, 88, clTeal, crNo, &TForm1::StaticText36),
-    resultBox("StaticText37", "Panel13", 2, 120, 88, clTeal, crNo, &TForm1::StaticText37),
-    resultBox("StaticText38", "Panel13", 3, 232, 88, clTeal, crNo, &TForm1::StaticText38),
-    resultBox("StaticText39", "Panel13", 4, 344, 88, clTeal, crNo, &TForm1::StaticText39),
+    winLabel("Label7", "Panel13", 112, 224, clBlack, resultBoxes, &TForm1::Label7),
+    resultBox<1>("StaticText36", "Panel13", 8, 88, clTeal, crNo, &TForm1::StaticText36),
+    resultBox<2>("StaticText37", "Panel13", 120, 88, clTeal, crNo, &TForm1::StaticText37),
+    resultBox<3>("StaticText38", "Panel13", 232, 88, clTeal, crNo, &TForm1::StaticText38),
+    resultBox<4>("StaticText39", "Panel13", 344, 88, clTeal, crNo, &TForm1::StaticText39),
     {&TForm1::Panel9,
      {.name = "Panel9",
       .parent = "TabSheet3",
@@ -47,7 +55,7 @@ constexpr auto controls = std::to_array<ControlRow>({
       .caption = "スタート",
       .cursor = crHandPoint,
       .accessible = {.label = "ナンバーズ4"},
-      .shortcut = startKey},
+      .shortcut = startKey.keys},
      TPanel::Settings {.bevelOuter = TBevelCut::bvLowered,
                        .bevelInner = TBevelCut::bvLowered,
                        .bevelWidth = 3,
@@ -70,12 +78,20 @@ constexpr auto timers = std::to_array<TimerRow>({
      .timer = &TForm1::Timer10},
 });
 
+// The reveal counts and starts the count again when it gives up; the blink leaves it.
+constexpr auto tickEffects = std::to_array<TickEffect>({
+    {.timer = "Timer9", .counter = Counts, .resetAt = givingUpCount},
+    {.timer = "Timer10", .counter = Keeps},
+});
+
 } // namespace
 
 constexpr Page pages::fourDigitPage {
     .tab = tab,
     .controls = controls,
     .timers = timers,
+    .tickEffects = tickEffects,
+    .sellsBoxBets = true,
 };
 
 // Start: reset the counter, clear the result in lime, hide the picture, start the reveal and the
@@ -99,13 +115,13 @@ void TForm1::Panel9Click(TObject *)
     Panel9->SetEnabled(false);
 }
 
-// Reveal: the count picks the box; the fourth digit finishes the draw with its comment. A count of
-// 5, possible only when another page moved the counter, stops the reveal unfinished.
+// Reveal: the count picks the box; the fourth digit finishes the draw with its comment. The
+// giving-up count, possible only when another page moved the counter, stops the reveal unfinished.
 void TForm1::Timer9Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
     Timer10->SetEnabled(true);
-    if (DrawCounter == 5) {
+    if (DrawCounter == givingUpCount) {
         DrawCounter = 0;
         Timer9->SetEnabled(false);
         return;

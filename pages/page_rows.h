@@ -3,12 +3,16 @@
 #include "draw/digit_table.h"
 #include "marker.h"
 #include "tform1.h"
+#include "window_keys.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
-// Rows that several pages have alike: the boxes of the digit ruler, the result boxes, the label
-// "大当たり", and the key of the Start panels.
+// Rows that several pages have alike: the boxes of the digit ruler, the result boxes and the label
+// "大当たり". The Start panels' key is the key table's startKey (window_keys.h).
 
 namespace pages {
 
@@ -17,10 +21,6 @@ namespace pages {
 // while a draw runs.
 inline constexpr toolkit::AccessibleInit decoration {.decoration = true};
 inline constexpr toolkit::AccessibleInit rulerGroup {.label = "0から9までの数字の目盛り"};
-
-// The key that starts the draw of the page on show, as a click on its Start panel does: beside
-// the close button's Alt+C, and clear of the screen reader's own keys.
-inline constexpr std::string_view startKey = "Alt+S";
 
 // A box of the digit ruler: the box for a digit stands at that digit's marker column.
 constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, int digit,
@@ -40,13 +40,44 @@ constexpr ControlRow rulerBox(std::string_view name, std::string_view parent, in
                                    .borderStyle = toolkit::TStaticBorderStyle::sbsSunken}};
 }
 
-// The names under which assistive technology knows the result boxes, by place.
-inline constexpr std::array<std::string_view, 4> placeNames {"1桁目", "2桁目", "3桁目", "4桁目"};
+namespace detail {
 
-// A result box: one digit in the large face, centred along the top of a sunken 100 x 100 box.
-// Assistive technology calls it by its place and its digit, "1桁目 4", or "1桁目 空欄" while empty.
-constexpr ControlRow resultBox(std::string_view name, std::string_view parent, int place, int left,
-                               int top, toolkit::TColor color, toolkit::TCursor cursor,
+constexpr std::size_t decimalLength(int number)
+{
+    std::size_t length = 1;
+    for (; number >= 10; number /= 10)
+        ++length;
+    return length;
+}
+
+inline constexpr std::string_view placeSuffix = "桁目";
+
+// The characters of "N桁目" for the place N.
+template<int Place>
+inline constexpr auto placeNameText = [] {
+    static_assert(Place >= 1, "places count from 1");
+    std::array<char, decimalLength(Place) + placeSuffix.size()> text {};
+    int number = Place;
+    for (std::size_t i = decimalLength(Place); i-- > 0; number /= 10)
+        text[i] = static_cast<char>('0' + number % 10);
+    std::ranges::copy(placeSuffix, text.begin() + decimalLength(Place));
+    return text;
+}();
+
+} // namespace detail
+
+// The name under which assistive technology knows the result box at `Place`, the first being 1:
+// "1桁目", "2桁目", and so on for as many places as a page has.
+template<int Place>
+inline constexpr std::string_view placeName {detail::placeNameText<Place>.data(),
+                                             detail::placeNameText<Place>.size()};
+
+// A result box at `Place` of its page, the first being 1: one digit in the large face, centred
+// along the top of a sunken 100 x 100 box. Assistive technology calls it by its place and its
+// digit, "1桁目 4", or "1桁目 空欄" while empty.
+template<int Place>
+constexpr ControlRow resultBox(std::string_view name, std::string_view parent, int left, int top,
+                               toolkit::TColor color, toolkit::TCursor cursor,
                                TStaticText *TForm1::*member)
 {
     return {member,
@@ -56,7 +87,7 @@ constexpr ControlRow resultBox(std::string_view name, std::string_view parent, i
              .color = color,
              .font = toolkit::TFont {proportionalGothic, 96, toolkit::TColor::clWindowText},
              .cursor = cursor,
-             .accessible = {.label = placeNames.at(place - 1), .emptyText = "空欄"}},
+             .accessible = {.label = placeName<Place>, .emptyText = "空欄"}},
             TStaticText::Settings {.alignment = toolkit::TAlignment::taCenter,
                                    .autoSize = false,
                                    .borderStyle = toolkit::TStaticBorderStyle::sbsSunken}};
@@ -65,9 +96,10 @@ constexpr ControlRow resultBox(std::string_view name, std::string_view parent, i
 // The label "大当たり" that a finished draw shows: large, over the page picture, hidden at start.
 // Its showing tells assistive technology the result once: the page's result panel (its name,
 // digits and "大当たり") and the comment. While it shows, the Copy key copies the result: the
-// digits of `resultBoxes`, in order.
+// digits of `resultBoxes`, in order, each box left empty keeping its place. The page file owns the
+// list.
 constexpr ControlRow winLabel(std::string_view name, std::string_view parent, int left, int top,
-                              toolkit::TColor color, std::array<std::string_view, 4> resultBoxes,
+                              toolkit::TColor color, std::span<const std::string_view> resultBoxes,
                               TLabel *TForm1::*member)
 {
     return {member,

@@ -4,16 +4,37 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace pages {
 
+// What the tick of one of a page's timers may change beyond its own page: DrawCounter, which every
+// draw shares, and a marker. The page states it beside its timer rows, and the random timelines
+// hold every tick to it.
+struct TickEffect {
+    enum class Counter {
+        Keeps, // leaves the counter as it is
+        Resets, // sets it to 0
+        Counts, // adds 1 to it, and sets it to 0 if that makes `resetAt`
+    };
+    std::string_view timer;
+    Counter counter = Counter::Keeps;
+    draw::DrawCount resetAt = 0; // 0: never
+    std::string_view moves {}; // the marker it may move, if any
+};
+
 // A game page as its file defines it: its tab, its controls in creation order (parents first),
-// and the timers that drive its draws, in creation order.
+// the timers that drive its draws, in creation order, and what each of their ticks does beyond
+// the page.
 struct Page {
     ControlRow tab;
     std::span<const ControlRow> controls;
     std::span<const TimerRow> timers;
+    std::span<const TickEffect> tickEffects;
+    // Whether the game sells a result as a box bet too (any order of its digits), so that the
+    // list of results tells how many orders one covers.
+    bool sellsBoxBets = false;
 };
 
 extern const Page twoDigitPage;

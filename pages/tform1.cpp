@@ -32,6 +32,8 @@ constexpr toolkit::FormSettings formSettings {
     .listSeparator = "、",
     .shortcutHint = "%1 で%2",
     .copiedMessage = "%1 をコピーしました",
+    // A result box left empty keeps its place in a copied result: "6-7".
+    .copiedForEmpty = "-",
 };
 
 // Made before the pages' tabs.
@@ -100,7 +102,8 @@ std::vector<std::span<const TimerRow>> pages::windowTimerRows()
 
 TForm1::TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const draw::Clock &clock)
     : TForm(formRow, formSettings, timers, errorBox),
-      RandomSource(clock)
+      RandomSource(clock),
+      History(*this, clock)
 {
     for (std::span<const ControlRow> rows : windowControlRows())
         toolkit::buildControls<TForm1>(*this, rows);

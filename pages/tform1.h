@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/draw_step.h"
+#include "result_history.h"
 #include "toolkit/layout.h"
 
 #include <string_view>
@@ -115,6 +116,9 @@ public:
     // every draw sequence shares.
     draw::RandomSource RandomSource;
     draw::DrawCount DrawCounter = 0;
+
+    // This run's results, listed for the user beside the window; no handler reads them.
+    pages::ResultHistory History;
 };
 
 using ControlRow = toolkit::ControlRow<TForm1>;

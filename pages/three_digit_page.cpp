@@ -12,11 +12,19 @@ using enum toolkit::TCursor;
 using toolkit::TBevelCut;
 using toolkit::TFont;
 using namespace pages;
+using enum TickEffect::Counter;
 
 namespace {
 
+// The reveal's closing tick, three seconds after the third digit, counts this.
+constexpr draw::DrawCount closingCount = 4;
+
 constexpr ControlRow tab {
     &TForm1::TabSheet2, {.name = "TabSheet2", .parent = "PageControl1", .caption = "ナンバーズ3"}};
+
+// The result boxes in the order of their places: what the page's result is made of.
+constexpr auto resultBoxes
+    = std::to_array<std::string_view>({"StaticText33", "StaticText34", "StaticText35"});
 
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel12,
@@ -29,11 +37,10 @@ constexpr auto controls = std::to_array<ControlRow>({
      {.name = "Image7", .parent = "Panel12", .visible = false, .accessible = decoration},
      TImage::Settings {
          .picture = ":/assets/starburst.svg", .stretch = true, .align = toolkit::TAlign::alClient}},
-    winLabel("Label6", "Panel12", 104, 128, clLime,
-             {"StaticText33", "StaticText34", "StaticText35"}, &TForm1::Label6),
-    resultBox("StaticText33", "Panel12", 1, 32, 32, clTeal, crNo, &TForm1::StaticText33),
-    resultBox("StaticText34", "Panel12", 2, 176, 32, clTeal, crNo, &TForm1::StaticText34),
-    resultBox("StaticText35", "Panel12", 3, 320, 32, clTeal, crNo, &TForm1::StaticText35),
+    winLabel("Label6", "Panel12", 104, 128, clLime, resultBoxes, &TForm1::Label6),
+    resultBox<1>("StaticText33", "Panel12", 32, 32, clTeal, crNo, &TForm1::StaticText33),
+    resultBox<2>("StaticText34", "Panel12", 176, 32, clTeal, crNo, &TForm1::StaticText34),
+    resultBox<3>("StaticText35", "Panel12", 320, 32, clTeal, crNo, &TForm1::StaticText35),
     // Its caption lies under the ruler panel and is never seen.
     {&TForm1::Panel6,
      {.name = "Panel6",
@@ -50,7 +57,7 @@ constexpr auto controls = std::to_array<ControlRow>({
       .caption = "スタート",
       .cursor = crHandPoint,
       .accessible = {.label = "ナンバーズ3"},
-      .shortcut = startKey},
+      .shortcut = startKey.keys},
      TPanel::Settings {.bevelOuter = TBevelCut::bvRaised,
                        .bevelInner = TBevelCut::bvLowered,
                        .bevelWidth = 2,
@@ -97,12 +104,22 @@ constexpr auto timers = std::to_array<TimerRow>({
      .timer = &TForm1::Timer8},
 });
 
+// The reveal counts and starts the count again on its closing tick; the slide and the blink leave
+// it. The reveal and the slide move the marker.
+constexpr auto tickEffects = std::to_array<TickEffect>({
+    {.timer = "Timer6", .counter = Counts, .resetAt = closingCount, .moves = "Image2"},
+    {.timer = "Timer7", .counter = Keeps, .moves = "Image2"},
+    {.timer = "Timer8", .counter = Keeps},
+});
+
 } // namespace
 
 constexpr Page pages::threeDigitPage {
     .tab = tab,
     .controls = controls,
     .timers = timers,
+    .tickEffects = tickEffects,
+    .sellsBoxBets = true,
 };
 
 // Start: reset the counter, start the reveal, the slide and the blink, lock Start and clear the
@@ -126,7 +143,7 @@ void TForm1::Panel7Click(TObject *)
 }
 
 // Reveal: the count picks the box; the third digit also finishes the draw with its comment, and
-// the tick that counts 4 closes the sequence.
+// the closing tick ends the sequence.
 void TForm1::Timer6Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
@@ -134,7 +151,7 @@ void TForm1::Timer6Timer(TObject *)
     Image7->SetVisible(true);
     Timer7->SetEnabled(false);
     Timer8->SetEnabled(true);
-    if (DrawCounter == 4) {
+    if (DrawCounter == closingCount) {
         DrawCounter = 0;
         Timer6->SetEnabled(false);
         return;

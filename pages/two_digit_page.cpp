@@ -10,12 +10,19 @@ using enum toolkit::TColor;
 using enum toolkit::TCursor;
 using toolkit::TFont;
 using namespace pages;
+using enum TickEffect::Counter;
 
 namespace {
+
+// The tick of a spin that counts this shows no digit: it ends the spin.
+constexpr draw::DrawCount spinEnd = 30;
 
 constexpr ControlRow tab {
     &TForm1::TabSheet1,
     {.name = "TabSheet1", .parent = "PageControl1", .caption = "ナンバーズ3 ミニ"}};
+
+// The result boxes in the order of their places: what the page's result is made of.
+constexpr auto resultBoxes = std::to_array<std::string_view>({"StaticText1", "StaticText2"});
 
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel2, {.name = "Panel2", .parent = "TabSheet1", .bounds = {24, 224, 457, 233}}},
@@ -28,7 +35,7 @@ constexpr auto controls = std::to_array<ControlRow>({
       .caption = "スタート",
       .cursor = crHandPoint,
       .accessible = {.label = "ナンバーズ3 ミニ"},
-      .shortcut = startKey},
+      .shortcut = startKey.keys},
      TPanel::Settings {.bevelWidth = 5, .borderWidth = 5},
      &TForm1::Panel4Click},
     {&TForm1::Panel5,
@@ -62,9 +69,9 @@ constexpr auto controls = std::to_array<ControlRow>({
                        .stretch = true,
                        .transparent = false,
                        .align = toolkit::TAlign::alClient}},
-    winLabel("Label4", "Panel3", 104, 128, clRed, {"StaticText1", "StaticText2"}, &TForm1::Label4),
-    resultBox("StaticText1", "Panel3", 1, 80, 32, clLime, crArrow, &TForm1::StaticText1),
-    resultBox("StaticText2", "Panel3", 2, 256, 32, clLime, crArrow, &TForm1::StaticText2),
+    winLabel("Label4", "Panel3", 104, 128, clRed, resultBoxes, &TForm1::Label4),
+    resultBox<1>("StaticText1", "Panel3", 80, 32, clLime, crArrow, &TForm1::StaticText1),
+    resultBox<2>("StaticText2", "Panel3", 256, 32, clLime, crArrow, &TForm1::StaticText2),
 });
 
 // The first spin, the pause between the spins, the second spin, and the idle bob and slide.
@@ -96,12 +103,24 @@ constexpr auto timers = std::to_array<TimerRow>({
      .timer = &TForm1::Timer5},
 });
 
+// The first spin counts and starts the count again at its end; the pause starts it again for the
+// second spin, which counts and leaves it at its end. The spins and the idle animation move the
+// marker.
+constexpr auto tickEffects = std::to_array<TickEffect>({
+    {.timer = "Timer1", .counter = Counts, .resetAt = spinEnd, .moves = "Image1"},
+    {.timer = "Timer2", .counter = Resets},
+    {.timer = "Timer3", .counter = Counts, .moves = "Image1"},
+    {.timer = "Timer4", .counter = Keeps, .moves = "Image1"},
+    {.timer = "Timer5", .counter = Keeps, .moves = "Image1"},
+});
+
 } // namespace
 
 constexpr Page pages::twoDigitPage {
     .tab = tab,
     .controls = controls,
     .timers = timers,
+    .tickEffects = tickEffects,
 };
 
 // Start: reset the counter, lock Start, start the first spin, stop the idle animation and clear
@@ -122,13 +141,13 @@ void TForm1::Panel4Click(TObject *)
     Label5->SetVisible(false);
 }
 
-// First spin: a new digit in the first box on each tick; the tick that counts 30 freezes the box
-// and hands over to the pause.
+// First spin: a new digit in the first box on each tick; the spin's end freezes the box and hands
+// over to the pause.
 void TForm1::Timer1Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
     Image1->SetTop(markerTop);
-    if (DrawCounter == 30) {
+    if (DrawCounter == spinEnd) {
         DrawCounter = 0;
         StaticText1->SetColor(clRed);
         Timer1->SetEnabled(false);
@@ -148,13 +167,13 @@ void TForm1::Timer2Timer(TObject *)
     Timer2->SetEnabled(false);
 }
 
-// Second spin: its digits come from a second value taken right after the draw step; the tick that
-// counts 30 finishes the draw with the comment for its own value. Every tick unlocks Start.
+// Second spin: its digits come from a second value taken right after the draw step; the spin's end
+// finishes the draw with the comment for its own value. Every tick unlocks Start.
 void TForm1::Timer3Timer(TObject *)
 {
     const draw::DrawValue value = draw::DrawStep(RandomSource, DrawCounter);
     Image1->SetTop(markerTop);
-    if (DrawCounter == 30) {
+    if (DrawCounter == spinEnd) {
         Timer3->SetEnabled(false);
         StaticText2->SetColor(clRed);
         Image6->SetVisible(true);

@@ -2,6 +2,9 @@
 // control a user meets under a fitting role and name, in reading order, nothing hidden in the
 // tree; and one notification in words for each finished draw, with no flood while it runs.
 
+#include "tests/realwindow/window_places.h"
+#include "tests/support/golden.h"
+#include "tests/support/page_draws.h"
 #include "tests/support/test_window.h"
 #include "tests/support/user_input.h"
 #include "toolkit/accessibility_reports.h"
@@ -141,48 +144,43 @@ void press(toolkit::TControl &control)
     interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// The markers and the pictures that blink, which assistive technology never hears of.
-const QStringList decoration {u"Image1"_s, u"Image2"_s, u"Image7"_s, u"Image8"_s};
+// The markers and the pictures that blink, which assistive technology never hears of: the controls
+// whose rows make them decoration.
+QStringList decorationOf(const toolkit::TForm &window)
+{
+    QStringList names;
+    for (const toolkit::TControl *control : window.controls()) {
+        if (control->Accessible().decoration)
+            names << QString::fromStdString(control->Name());
+    }
+    return names;
+}
 
-// The tree of the window at start, the two-digit page shown.
-const QStringList treeAtStart {
-    u"frame \"ポルミカ\""_s,
-    u"  panel \"ゲームの選択\""_s,
-    u"    page tab list \"\""_s,
-    u"      page tab \"ナンバーズ3 ミニ\""_s,
-    u"      page tab \"ナンバーズ3\""_s,
-    u"      page tab \"ナンバーズ4\""_s,
-    u"    panel \"ナンバーズ3 ミニ\""_s,
-    u"      panel \"ナンバーズ3 ミニの結果\""_s,
-    u"        image \"太陽の絵\" (hidden)"_s,
-    u"        label \"1桁目 空欄\""_s,
-    u"        label \"2桁目 空欄\""_s,
-    u"        label \"大当たり\" (hidden)"_s,
-    u"      panel \"\""_s,
-    u"        panel \"0から9までの数字の目盛り\""_s,
-    u"        push button \"ナンバーズ3 ミニ スタート\""_s,
-    u"    panel \"ナンバーズ3\" (hidden)"_s,
-    u"      panel \"ナンバーズ3の結果\" (hidden)"_s,
-    u"        label \"1桁目 空欄\" (hidden)"_s,
-    u"        label \"2桁目 空欄\" (hidden)"_s,
-    u"        label \"3桁目 空欄\" (hidden)"_s,
-    u"        label \"大当たり\" (hidden)"_s,
-    u"      panel \"\" (hidden)"_s,
-    u"        panel \"0から9までの数字の目盛り\" (hidden)"_s,
-    u"        push button \"ナンバーズ3 スタート\" (hidden)"_s,
-    u"    panel \"ナンバーズ4\" (hidden)"_s,
-    u"      panel \"ナンバーズ4の結果\" (hidden)"_s,
-    u"        label \"1桁目 空欄\" (hidden)"_s,
-    u"        label \"2桁目 空欄\" (hidden)"_s,
-    u"        label \"3桁目 空欄\" (hidden)"_s,
-    u"        label \"4桁目 空欄\" (hidden)"_s,
-    u"        label \"大当たり\" (hidden)"_s,
-    u"      push button \"ナンバーズ4 スタート\" (hidden)"_s,
-    u"  image \"「ポルミカ」の題字\""_s,
-    u"  image \"クマに乗った子どもの絵\""_s,
-    u"  label \"これでいいかな\" (hidden)"_s,
-    u"  push button \"閉じる(C)\""_s,
-};
+// Neither the spinning digits nor the blinking pictures of `draws` draws send anything: no object
+// is reported more than twice a draw, and decoration never.
+void checkQuiet(const EventLog &log, const QStringList &decoration, qsizetype draws)
+{
+    QVERIFY(!decoration.isEmpty());
+    std::map<QString, int> perSource; // events; changes of the visible state come with them
+    for (const Event &event : log.events) {
+        QVERIFY2(!decoration.contains(event.source), qPrintable(event.source));
+        if (event.type != QAccessible::InvalidEvent)
+            ++perSource[event.source];
+    }
+    for (const auto &[source, count] : perSource) {
+        QVERIFY2(count <= 2 * draws, qPrintable(source + u" sent "_s + QString::number(count)));
+    }
+}
+
+// The captions of the window's tabs, in page order.
+QStringList tabCaptions()
+{
+    TestWindow window;
+    QStringList captions;
+    for (const TTabSheet *sheet : window.form.PageControl1->pages())
+        captions << sheet->Caption();
+    return captions;
+}
 
 } // namespace
 
@@ -197,14 +195,17 @@ private slots:
         QVERIFY(QAccessible::isActive());
     }
 
-    // The tree follows each page as it reads: result, then ruler, then Start (the two-digit
-    // page creates its lower panel first). The ten ruler boxes are one named group, the markers
-    // and blinking pictures are left out, and neither the covered caption "Panel2" of the
-    // three-digit page's lower panel nor the tab strip's scroll buttons are there.
+    // The tree at start, the first page shown, is the checked-in accessible-tree.txt. It follows
+    // each page as it reads: result, then ruler, then Start (the two-digit page creates its lower
+    // panel first). The ten ruler boxes are one named group, the markers and blinking pictures are
+    // left out, and neither the covered caption "Panel2" of the three-digit page's lower panel nor
+    // the tab strip's scroll buttons are there.
     void treeFollowsThePages()
     {
         auto window = support::shownWindow();
-        QCOMPARE(treeOf(window->form), treeAtStart);
+        const QString difference = support::goldenDifference(
+            treeOf(window->form).join(u'\n') + u'\n', QStringLiteral("accessible-tree.txt"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The tree tells what a finished draw shows.
@@ -276,25 +277,48 @@ private slots:
     }
 
     // Draws with the clock standing still, so that their digits are known: one notification with
-    // the result in words for each draw that finishes, and nothing else worth saying. Neither the
-    // spinning digits nor the blinking pictures send anything: no object is reported more than
-    // twice a draw, and the markers and blinking pictures never.
+    // the result in words for each draw that finishes, and nothing else worth saying (checkQuiet).
+    // Each page's draw on its own, its page shown: what is told is the checked-in told-draws.txt,
+    // one line per notification, "PAGE: WORDS", pages in order.
+    void everyPagesDrawIsToldOnce()
+    {
+        // Long after the end of a draw (the three-digit page's picture blinking on after its
+        // closing tick, say), in which nothing more is told.
+        constexpr std::int64_t afterwardsMs = 20'000;
+        const std::vector<support::PageDraw> draws = support::learnPageDraws();
+        QString told;
+        for (const support::PageDraw &draw : draws) {
+            auto window = support::shownWindow({12, 34, 56, 789}, true);
+            TForm1 &form = window->form;
+            form.PageControl1->SetActivePage(
+                dynamic_cast<TTabSheet *>(form.controlNamed(draw.page)));
+            const std::vector<support::PageStarts> pages = support::pagesOf(form);
+            const auto page = std::ranges::find_if(pages, [&](const support::PageStarts &page) {
+                return page.page->Name() == draw.page;
+            });
+            QVERIFY(page != pages.end() && page->starts.size() == 1);
+            EventLog log(*window);
+            press(*page->starts.front());
+            window->timers.advanceTo(draw.drawMs + afterwardsMs);
+            for (const QString &words : log.announcements())
+                told += QString::fromStdString(draw.page) + u": "_s + words + u'\n';
+            checkQuiet(log, decorationOf(form), 1);
+        }
+        const QString difference
+            = support::goldenDifference(told, QStringLiteral("told-draws.txt"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Draws that meet other pages' draws, or follow one another, clock standing still: one
+    // notification for each draw that finishes.
     void eachFinishedDrawIsAnnouncedOnce_data()
     {
         QTest::addColumn<QString>("page"); // shown during the draws
         QTest::addColumn<QStringList>("presses"); // "T Control": Start pressed at T
         QTest::addColumn<QStringList>("announcements");
         const QString two = u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s;
-        const QString three
-            = u"ナンバーズ3の結果、1桁目 4、2桁目 4、3桁目 4、大当たり、いい数字だね"_s;
         const QString four
             = u"ナンバーズ4の結果、1桁目 4、2桁目 4、3桁目 4、4桁目 4、大当たり、いい数字だね"_s;
-        QTest::newRow("two digits") << "TabSheet1" << QStringList {"0 Panel4"} << QStringList {two};
-        // Past the closing tick, after which the picture blinks on.
-        QTest::newRow("three digits")
-            << "TabSheet2" << QStringList {"0 Panel7"} << QStringList {three};
-        QTest::newRow("four digits")
-            << "TabSheet3" << QStringList {"0 Panel9"} << QStringList {four};
         // A draw runs on while another page is shown, and is told all the same.
         QTest::newRow("page not shown")
             << "TabSheet1" << QStringList {"0 Panel9"} << QStringList {four};
@@ -324,16 +348,7 @@ private slots:
         window->timers.advanceTo(30000);
 
         QCOMPARE(log.announcements(), announcements);
-        std::map<QString, int> perSource; // events; changes of the visible state come with them
-        for (const Event &event : log.events) {
-            QVERIFY2(!decoration.contains(event.source), qPrintable(event.source));
-            if (event.type != QAccessible::InvalidEvent)
-                ++perSource[event.source];
-        }
-        for (const auto &[source, count] : perSource) {
-            QVERIFY2(count <= 2 * presses.size(),
-                     qPrintable(source + u" sent "_s + QString::number(count)));
-        }
+        checkQuiet(log, decorationOf(form), presses.size());
     }
 
     // A screen reader that keeps what it has read learns of everything shown or hidden: each show
@@ -350,6 +365,8 @@ private slots:
         window->timers.advanceTo(10000);
 
         QStringList shown, hidden;
+        const QStringList decoration = decorationOf(form);
+        QVERIFY(!decoration.isEmpty());
         for (std::size_t i = 0; i < log.events.size(); ++i) {
             const Event &event = log.events[i];
             QVERIFY2(!decoration.contains(event.source), qPrintable(event.source));
@@ -383,17 +400,17 @@ private slots:
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("at start") << QStringList {} << u"page tab ナンバーズ3 ミニ"_s;
+        const QStringList tabs = tabCaptions();
+        const QString first = u"page tab "_s + tabs.front(), second = u"page tab "_s + tabs[1];
+        QTest::newRow("at start") << QStringList {} << first;
         QTest::newRow("to the close button")
             << QStringList {u"Tab"_s} << u"push button 閉じる(C)"_s;
-        QTest::newRow("back by Shift+Tab")
-            << QStringList {u"Tab"_s, u"Shift+Tab"_s} << u"page tab ナンバーズ3 ミニ"_s;
-        QTest::newRow("round by Tab")
-            << QStringList {u"Tab"_s, u"Tab"_s} << u"page tab ナンバーズ3 ミニ"_s;
-        QTest::newRow("Ctrl+Tab") << QStringList {u"Ctrl+Tab"_s} << u"page tab ナンバーズ3"_s;
-        QTest::newRow("Ctrl+Shift+Tab")
-            << QStringList {u"Ctrl+Shift+Tab"_s} << u"page tab ナンバーズ4"_s;
-        QTest::newRow("arrow") << QStringList {u"Right"_s} << u"page tab ナンバーズ3"_s;
+        QTest::newRow("back by Shift+Tab") << QStringList {u"Tab"_s, u"Shift+Tab"_s} << first;
+        QTest::newRow("round by Tab") << QStringList {u"Tab"_s, u"Tab"_s} << first;
+        QTest::newRow("Ctrl+Tab") << QStringList {u"Ctrl+Tab"_s} << second;
+        QTest::newRow("Ctrl+Shift+Tab, round to the last page")
+            << QStringList {u"Ctrl+Shift+Tab"_s} << u"page tab "_s + tabs.back();
+        QTest::newRow("arrow") << QStringList {u"Right"_s} << second;
     }
     void focusNamesTheCurrentTab()
     {
@@ -428,7 +445,7 @@ private slots:
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<QString>("focus");
         QTest::newRow("focus on the close button")
-            << QStringList {u"Tab"_s, u"Ctrl+Tab"_s} << QStringList {u"ナンバーズ3"_s}
+            << QStringList {u"Tab"_s, u"Ctrl+Tab"_s} << QStringList {tabCaptions()[1]}
             << u"BitBtn1"_s;
         QTest::newRow("focus on the tabs")
             << QStringList {u"Ctrl+Tab"_s} << QStringList {} << u"PageControl1"_s;
@@ -442,23 +459,30 @@ private slots:
         EventLog log(*window);
         for (const QString &key : keys)
             support::pressKey(window->form, *support::keyNamed(key.toStdString()));
-        QCOMPARE(window->form.PageControl1->ActivePage(), window->form.TabSheet2);
+        const std::vector<TTabSheet *> &pages = window->form.PageControl1->pages();
+        QCOMPARE(window->form.PageControl1->ActivePage(), pages[1]);
         QCOMPARE(QString::fromStdString(support::focusedControl(window->form)), focus);
         QCOMPARE(log.announcements(), told);
         QCOMPARE(log.of(QAccessible::Selection),
-                 (QStringList {u"page tab ナンバーズ3"_s, u"page tab ナンバーズ3 ミニ"_s}));
+                 (QStringList {u"page tab "_s + pages[1]->Caption(),
+                               u"page tab "_s + pages[0]->Caption()}));
     }
 
     // The key that starts a draw is found where each kind of user looks: as the accelerator of
     // the Start button's action (AT-SPI's third field, which screen readers speak), in the
-    // description of the page's tab, and in the Start panel's tooltip.
+    // description of the page's tab, and in the Start panel's tooltip. The tab's description
+    // tells the window's own keys too, after the page's.
     void startKeyIsTold_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("start");
-        QTest::newRow("two digits") << 0 << u"Panel4"_s;
-        QTest::newRow("three digits") << 1 << u"Panel7"_s;
-        QTest::newRow("four digits") << 2 << u"Panel9"_s;
+        TestWindow window;
+        const std::vector<support::PageStarts> pages = support::pagesOf(window.form);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            for (const toolkit::TControl *start : pages[page].starts)
+                QTest::newRow(start->Name().c_str())
+                    << static_cast<int>(page) << QString::fromStdString(start->Name());
+        }
     }
     void startKeyIsTold()
     {
@@ -473,24 +497,58 @@ private slots:
         QCOMPARE(control.widget().toolTip(), u"Alt+S でスタート"_s);
         QAccessibleInterface *tabs
             = QAccessible::queryAccessibleInterface(window.form.PageControl1)->child(0);
-        QCOMPARE(tabs->child(page)->text(QAccessible::Description), u"Alt+S でスタート"_s);
+        QCOMPARE(tabs->child(page)->text(QAccessible::Description),
+                 u"Alt+S でスタート、Ctrl+H でこれまでの結果"_s);
     }
 
-    // The Copy key tells what it copied; while a draw runs it copies nothing and says nothing.
+    // The Copy key tells what it copied, every place of the result kept, a box left empty as "-";
+    // while a draw runs it copies nothing and says nothing. So does the list of results.
+    void copyingIsTold_data()
+    {
+        QTest::addColumn<bool>("clockFrozen"); // at 12:34:56.789, or running from it
+        QTest::addColumn<QStringList>("steps"); // "T Control" presses Start, "T Key" a key
+        QTest::addColumn<QStringList>("announcements");
+        QTest::newRow("undisturbed")
+            << true << QStringList {"0 Panel4", "5000 Ctrl+C", "10000 Ctrl+C"}
+            << QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                            u"42 をコピーしました"_s};
+        // The draws of copy-result-with-empty-boxes.scn: the four-digit draw takes the
+        // three-digit page's second count, and the three-digit draw the four-digit page's first
+        // and third.
+        QTest::newRow("boxes left empty")
+            << false << QStringList {"0 Ctrl+Tab",  "0 Panel7",      "2500 Panel9",
+                                     "6001 Ctrl+C", "6501 Ctrl+Tab", "6501 Ctrl+C"}
+            << QStringList {
+                   u"ナンバーズ3の結果、1桁目 6、2桁目 空欄、3桁目 7、大当たり、バッチリだね"_s,
+                   u"6-7 をコピーしました"_s,
+                   u"ナンバーズ4の結果、1桁目 空欄、2桁目 6、3桁目 空欄、4桁目 4、大当たり、いい数字だね"_s,
+                   u"-6-4 をコピーしました"_s};
+        // With the list of results open (and the keys going to it), a finished draw is told once,
+        // by the window, and its row in the list says nothing of its own; the list tells its copy.
+        QTest::newRow("list of results open")
+            << true
+            << QStringList {"0 Panel4", "10000 Ctrl+H", "10500 Panel4", "20500 Ctrl+A",
+                            "20500 Ctrl+C"}
+            << QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                            u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                            u"2 行をコピーしました"_s};
+    }
     void copyingIsTold()
     {
-        auto window = support::shownWindow({12, 34, 56, 789}, true);
+        QFETCH(bool, clockFrozen);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, announcements);
+        auto window = support::shownWindow({12, 34, 56, 789}, clockFrozen);
         EventLog log(*window);
-        const QKeyCombination copy = *support::keyNamed("Ctrl+C");
-        press(*window->form.Panel4);
-        window->timers.advanceTo(5000);
-        support::pressKey(window->form, copy);
-        window->timers.advanceTo(10000);
-        support::pressKey(window->form, copy);
-        QCOMPARE(
-            log.announcements(),
-            (QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
-                          u"42 をコピーしました"_s}));
+        for (const QString &step : steps) {
+            const QStringList at = step.split(u' ');
+            window->timers.advanceTo(at[0].toInt());
+            if (const auto key = support::keyNamed(at[1].toStdString()))
+                support::pressKey(window->form, *key);
+            else
+                press(*window->form.controlNamed(at[1].toStdString()));
+        }
+        QCOMPARE(log.announcements(), announcements);
     }
 
     // A finishing tick that fails part way (the system refuses a timer) still tells what the

@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <string>
 
@@ -141,6 +142,27 @@ private slots:
         QCOMPARE(draw::timeOfDayAt(draw::millisecondsPerDay + 1), (draw::TimeOfDay {0, 0, 0, 1}));
         QCOMPARE(draw::timeOfDayAt(-1), (draw::TimeOfDay {23, 59, 59, 999}));
         QCOMPARE(draw::millisecondOfDay({23, 59, 59, 999}), draw::millisecondsPerDay - 1);
+    }
+
+    // The local time of day is the UTC one moved by the zone's offset, across midnight too.
+    void localTimeFollowsTheZone()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        for (const auto &[tz, offset] :
+             {std::pair {"JST-9", 9 * 3600'000LL},
+              std::pair {"NST+3:30", -(3 * 3600'000LL + 1800'000)}, std::pair {"UTC0", 0LL}}) {
+            qputenv("TZ", tz);
+            tzset();
+            const draw::SystemClock clock;
+            const std::int64_t utc = draw::millisecondOfDay(clock.timeOfDay());
+            const std::int64_t local = draw::millisecondOfDay(clock.localTimeOfDay());
+            const std::int64_t moved
+                = ((local - utc - offset) % draw::millisecondsPerDay + draw::millisecondsPerDay)
+                % draw::millisecondsPerDay;
+            QVERIFY2(moved < 1000 || moved > draw::millisecondsPerDay - 1000, tz);
+        }
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
     }
 
     // Every pattern of equal digits a three- or four-digit result can have, in every arrangement

@@ -131,7 +131,10 @@ private slots:
                 check(*control, control->Caption());
         }
         for (const draw::DigitRow &row : draw::DigitTable) {
-            check(*form.StaticText1, toolkit::toQString(row.digit));
+            for (const TControl *control : form.controls()) {
+                if (dynamic_cast<const TStaticText *>(control))
+                    check(*control, toolkit::toQString(row.digit));
+            }
             check(*form.Label5, toolkit::toQString(row.comment));
         }
     }
@@ -174,7 +177,10 @@ private slots:
             }
         }
 
-        for (TLabel *label : {form.Label4, form.Label6, form.Label7}) {
+        for (TControl *control : form.controls()) {
+            auto *label = dynamic_cast<TLabel *>(control);
+            if (!label)
+                continue;
             label->SetVisible(true);
             const QImage image = ownPainting(label->widget());
             checkInside(name(*label), inkBox(image, image.rect(), 0),

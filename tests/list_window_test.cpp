@@ -1,7 +1,8 @@
 // The list window, worked from the keyboard as a user works it: rows come in at the top and the
 // oldest go past the bound; it opens on the newest row; the arrows, Home and End move between rows;
 // Ctrl+A and Ctrl+C copy whole rows, one line each; Escape closes it; a row that comes in while it
-// is open moves neither the focus nor the row the keyboard is on.
+// is open moves neither the focus nor the row the keyboard is on, and one that comes in while it
+// is closed shows when it opens again.
 
 #include "toolkit/list_window.h"
 
@@ -86,7 +87,7 @@ private slots:
 
         press(*list_, Qt::Key_Escape);
         QVERIFY(!list_->isVisible());
-        QVERIFY(owner_->isVisible());
+        QCOMPARE(QApplication::activeWindow(), owner_.get()); // the focus goes back
     }
 
     // A row coming in while the list is open and the user is elsewhere takes nothing from them;
@@ -110,6 +111,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(list_));
         QCOMPARE(list_->currentRow(), 0);
         QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"4\tg\t0"}));
+        press(*list_, Qt::ControlModifier | Qt::Key_A); // the bound holds on the open list too
+        QCOMPARE(list_->selectedRows(),
+                 (std::vector<std::string> {"4\tg\t0", "3\tg\t0", "2\tg\t0"}));
+
+        // Closed, it takes rows on; opened again, it shows them.
+        press(*list_, Qt::Key_Escape);
+        list_->addRow(row("5", "g", "0"));
+        list_->open();
+        QVERIFY(QTest::qWaitForWindowActive(list_));
+        QCOMPARE(list_->currentRow(), 0);
+        press(*list_, Qt::Key_End);
+        QCOMPARE(list_->currentRow(), 2);
+        QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"3\tg\t0"}));
     }
 
     // Opened empty, it shows its headings and has nothing to copy.

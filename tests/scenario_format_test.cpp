@@ -2,6 +2,7 @@
 // report in the agreed form.
 
 #include "tests/scenario/runner.h"
+#include "tests/support/properties.h"
 
 #include <QTest>
 #include <sstream>
@@ -32,6 +33,11 @@ private slots:
         QCOMPARE(read.steps[2].args.size(), 2U);
         QCOMPARE(read.steps[3].action, std::string("end"));
         QCOMPARE(read.steps[3].time, 20);
+
+        // A line break and a tab inside a text are written \n and \t; any other character after
+        // a backslash stands for itself.
+        QCOMPARE(scenario::unquote("\"a\\tb\\nc\\\\n\\x\""), std::string("a\tb\nc\\nx"));
+        QCOMPARE(support::quoted("a\tb\nc\\n\""), std::string("\"a\\tb\\nc\\\\n\\\"\""));
 
         const scenario::Scenario running = scenario::parse("clock 01:02:03.004\n");
         QVERIFY(!running.clockFrozen);
@@ -150,6 +156,14 @@ private slots:
                                            << "error: Program has no property Exit";
         QTest::newRow("clipboard's property") << "Clipboard.Text"
                                               << "error: Clipboard has no property Text";
+        QTest::newRow("list of results") << "History.Rows"
+                                         << "0 History.Rows = \"\"";
+        QTest::newRow("row of the list") << "History.Current"
+                                         << "0 History.Current = 0";
+        QTest::newRow("list alone") << "History"
+                                    << "error: History needs a property";
+        QTest::newRow("list's unknown") << "History.Row1"
+                                        << "error: History has no property Row1";
         QTest::newRow("nobody") << "Nobody"
                                 << "error: no object named Nobody";
     }

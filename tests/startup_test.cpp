@@ -122,6 +122,30 @@ void StartupTest::answersTheCommandLine_data()
                                                    << bad("unexpected argument 'numbers.txt'");
     QTest::newRow("an argument after --")
         << V {} << QStringList {"--", "--help"} << 2 << "" << bad("unexpected argument '--help'");
+    // The window starts in one state: two options that ask for one are a mistake, the same
+    // state asked for twice too.
+    QTest::newRow("--maximized and --minimized")
+        << V {} << QStringList {"--maximized", "--minimized"} << 2 << ""
+        << bad("the window's state is asked for twice ('--maximized', then '--minimized')");
+    QTest::newRow("-iconic and --maximized, Qt's options between them")
+        << V {} << QStringList {"-iconic", "-platform", "offscreen", "--maximized"} << 2 << ""
+        << bad("the window's state is asked for twice ('-iconic', then '--maximized')");
+    QTest::newRow("--minimized and -iconic, one state twice")
+        << V {} << QStringList {"--minimized", "-iconic"} << 2 << ""
+        << bad("the window's state is asked for twice ('--minimized', then '-iconic')");
+    QTest::newRow("--help after a window state")
+        << V {} << QStringList {"--maximized", "--help"} << 0 << help << "";
+    QTest::newRow("--version before two window states")
+        << V {} << QStringList {"--version", "--maximized", "--minimized"} << 0 << version << "";
+    QTest::newRow("a window state with a value") << V {} << QStringList {"--maximized=yes"} << 2
+                                                 << "" << bad("unknown option '--maximized=yes'");
+    // Qt takes the value of these only after "=", and of -style either way.
+    QTest::newRow("-qmljsdebugger without its value")
+        << V {} << QStringList {"-qmljsdebugger", "port:1"} << 2 << ""
+        << bad("unknown option '-qmljsdebugger'");
+    QTest::newRow("values after = with two dashes, then --help")
+        << V {} << QStringList {"--qmljsdebugger=port:1", "--style=fusion", "--help"} << 0 << help
+        << "";
 }
 
 void StartupTest::answersTheCommandLine()
@@ -179,6 +203,9 @@ void StartupTest::refusesWithOneLine_data()
         << V {} << QStringList {"--platform", "nonesuch"} << "no platform \"nonesuch\"";
     QTest::newRow("a platform that fails as it starts: eglfs without a screen")
         << V {{"QT_QPA_PLATFORM", "eglfs"}} << QStringList {} << "";
+    // A window state asked for is no reason to start without a display.
+    QTest::newRow("--minimized, no display set")
+        << V {} << QStringList {"--minimized"} << "no X display (DISPLAY is not set)";
     // The value of -platform is the next argument, whatever it looks like, as Qt takes it.
     QTest::newRow("-platform --version")
         << V {} << QStringList {"-platform", "--version"} << "no platform \"--version\"";
@@ -216,6 +243,8 @@ void StartupTest::starts_data()
     QTest::newRow("Qt's other options beside --platform offscreen")
         << V {} << QStringList {"-style",   "fusion", "-reverse", "--qwindowtitle", "x",
                                 "-session", "s",      "-nograb",  "--platform",     offscreen};
+    QTest::newRow("--maximized") << V {} << QStringList {"--maximized", "-platform", offscreen};
+    QTest::newRow("-iconic") << V {} << QStringList {"-platform", offscreen, "-iconic"};
     // The program as the only client of an X server that resets when its last client leaves:
     // the display check must not leave it without one before Qt connects (a race, so a broken
     // check fails here only now and then).

@@ -1,6 +1,6 @@
 // The timeline watcher sees the whole window: it traces every kind of change in the agreed form,
-// holds each timer's handler to that timer's own rule, and refuses a window with a timer it has
-// no rule for instead of leaving the timer unwatched.
+// holds each timer's handler to the effect its page states for that timer's ticks, and refuses a
+// window with a timer whose page states none instead of leaving the timer unwatched.
 
 #include "tests/support/test_window.h"
 #include "tests/timelines/player.h"
@@ -78,8 +78,8 @@ private slots:
                                 "200 end\n"));
     }
 
-    // A handler that does one thing more than its timer's rule allows is caught at its first
-    // tick; the same thing done by a timer whose rule allows it is not.
+    // A handler that does one thing more than its timer's stated effect allows is caught at its
+    // first tick; the same thing done by a timer whose effect allows it is not.
     void holdsEachTimerToItsRule_data()
     {
         QTest::addColumn<QString>("timer");
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(watcher.violations(), expected);
     }
 
-    // A timer the watcher has no rule for would tick unwatched: the watcher names it and stops.
-    // The timer added is the one a new page would create next.
+    // A timer whose page states no effect for its ticks would tick unwatched: the watcher names it
+    // and stops. The timer added is the one a new page would create next.
     void refusesATimerItHasNoRuleFor()
     {
         support::TestWindow window;

@@ -2,16 +2,19 @@
 // their rules on virtual time, windowed controls lie above graphic ones, a disabled panel looks
 // the same, a failing handler is reported and skipped, not fatal, bitmaps keep their thin lines
 // when drawn smaller, the close button shows its state, a caption's access-key mark is read one
-// way everywhere, and Qt's accessors of what a control stores are out of reach from outside it.
+// way everywhere, a page's tab tells every key of the page, and Qt's accessors of what a control
+// stores are out of reach from outside it.
 
 #include "tests/support/palettes.h"
 #include "tests/support/recording_error_box.h"
+#include "tests/support/user_input.h"
 #include "tests/support/virtual_time.h"
 #include "toolkit/access_key.h"
 #include "toolkit/failure.h"
 #include "toolkit/layout.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +70,10 @@ constexpr auto widgetTwins = std::tuple {
     [](auto &w) -> decltype(w.setVisible(true), void()) {},
     [](auto &w) -> decltype(w.setHidden(true), void()) {},
     [](auto &w) -> decltype(w.show(), void()) {},
+    [](auto &w) -> decltype(w.showMaximized(), void()) {},
+    [](auto &w) -> decltype(w.showMinimized(), void()) {},
+    [](auto &w) -> decltype(w.showNormal(), void()) {},
+    [](auto &w) -> decltype(w.showFullScreen(), void()) {},
     [](auto &w) -> decltype(w.hide(), void()) {},
     [](auto &w) -> decltype(w.isEnabled(), void()) {},
     [](auto &w) -> decltype(w.setEnabled(true), void()) {},
@@ -454,6 +461,37 @@ private slots:
         QCOMPARE(surface.childAt(25, 25), fixture.panel);
     }
 
+    // A page's tab tells assistive technology the shortcut of every control on the page, each as
+    // that control's tooltip says it, as the window joins a spoken list; a page without one,
+    // nothing.
+    void tabTellsEveryKeyOfItsPage()
+    {
+        VirtualTimerService timers;
+        RecordingErrorBox errorBox;
+        TForm form(ControlInit {.name = "Form", .bounds = {0, 0, 400, 300}},
+                   FormSettings {.className = "TTestForm",
+                                 .listSeparator = " / ",
+                                 .shortcutHint = "%1 for %2"},
+                   timers, errorBox);
+        auto *pages = new TPageControl(form, {.name = "Pages", .bounds = {0, 0, 300, 200}}, {});
+        auto *keyed = new TTabSheet(*pages, {.name = "Keyed", .caption = "Keyed"});
+        auto *plain = new TTabSheet(*pages, {.name = "Plain", .caption = "Plain"});
+        auto *go = new TPanel(
+            *keyed, {.name = "Go", .bounds = {0, 0, 50, 20}, .caption = "Go", .shortcut = "Alt+G"},
+            {});
+        auto *box = new TPanel(*keyed, {.name = "Box", .bounds = {0, 30, 100, 60}}, {});
+        auto *stop = new TPanel(
+            *box, {.name = "Stop", .bounds = {0, 0, 50, 20}, .caption = "Stop", .shortcut = "F4"},
+            {});
+        auto *idle = new TPanel(*plain, {.name = "Idle", .caption = "Idle"}, {});
+        for (TControl *control :
+             std::initializer_list<TControl *> {pages, keyed, plain, go, box, stop, idle})
+            form.adopt(*control);
+        form.finishLayout();
+        QCOMPARE(pages->tabDescription(0), u"Alt+G for Go / F4 for Stop"_qs);
+        QCOMPARE(pages->tabDescription(1), QString());
+    }
+
     // A disabled panel paints exactly as an enabled one and ignores clicks.
     void disabledPanelLooksTheSame()
     {
@@ -607,6 +645,53 @@ private slots:
             return image;
         };
         QCOMPARE(drawn(caption, Qt::TextHideMnemonic), drawn(shown, 0));
+    }
+
+    // The text a result stands for has one piece per control its row names, in order: the
+    // caption, or the window's stand-in while the caption is empty, however many places there
+    // are. The Copy key copies that text and nothing while no such control is on show.
+    void copiedTextKeepsEveryPlace_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("all filled") << QStringList {"1", "9", "7", "4", "0"} << "19740";
+        QTest::newRow("inner and outer left empty")
+            << QStringList {"", "6", "", "4", ""} << "_6_4_";
+        QTest::newRow("none filled") << QStringList {"", "", "", "", ""} << "_____";
+        QTest::newRow("longer captions") << QStringList {"ab", "", "c", "", "d"} << "ab_c_d";
+    }
+    void copiedTextKeepsEveryPlace()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QString, copied);
+        static constexpr auto places
+            = std::to_array<std::string_view>({"Place1", "Place2", "Place3", "Place4", "Place5"});
+        VirtualTimerService timers;
+        RecordingErrorBox errorBox;
+        TForm form(ControlInit {.name = "Form", .bounds = {0, 0, 400, 200}},
+                   FormSettings {.className = "TTestForm", .copiedForEmpty = "_"}, timers,
+                   errorBox);
+        for (std::size_t i = 0; i < places.size(); ++i)
+            form.adopt(*new TStaticText(
+                form, {.name = places[i], .bounds = {10 + 50 * int(i), 10, 40, 40}}, {}));
+        auto *result = new TLabel(
+            form, {.name = "Result", .bounds = {10, 100, 0, 0}, .visible = false, .copies = places},
+            {});
+        form.adopt(*result);
+        form.finishLayout();
+        form.Show();
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < places.size(); ++i)
+            form.controlNamed(places[i])->SetCaption(captions[int(i)].toStdString());
+
+        QCOMPARE(form.copiedText(*result), copied);
+        QCOMPARE(form.copiedText(*form.controlNamed("Place1")), QString());
+        QGuiApplication::clipboard()->setText(u"before"_qs);
+        support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+        result->SetVisible(true);
+        support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     // A button centres the caption it shows ("&&" shown as "&"), and the key alone presses it

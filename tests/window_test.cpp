@@ -1,10 +1,14 @@
 // The built window: its rows are consistent and built as the checked-in golden dump says, its
 // start-up handler runs on the first activation only, its pictures are there, and it scrolls
-// instead of moving controls.
+// instead of moving controls, or, larger (maximised), shows its colour beyond them.
 
 #include "draw/digit_table.h"
 #include "pages/marker.h"
+#include "pages/page_rows.h"
 #include "pages/pages.h"
+#include "tests/realwindow/window_places.h"
+#include "tests/support/golden.h"
+#include "tests/support/page_draws.h"
 #include "tests/support/palettes.h"
 #include "tests/support/test_window.h"
 #include "tests/support/tree_dump.h"
@@ -12,7 +16,6 @@
 #include "toolkit/text.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -23,25 +26,31 @@ using support::TestWindow;
 
 namespace {
 
-// Every member of the window class that holds a control or a timer, in declaration order.
-const std::vector<std::string> membersInOrder {
-    "PageControl1", "TabSheet1",    "TabSheet2",    "TabSheet3",    "Panel2",       "Panel3",
-    "Panel4",       "StaticText1",  "StaticText2",  "Panel5",       "StaticText3",  "StaticText4",
-    "StaticText5",  "StaticText6",  "StaticText7",  "StaticText8",  "StaticText9",  "StaticText10",
-    "StaticText11", "StaticText12", "Image1",       "Panel6",       "Panel7",       "Panel8",
-    "Image2",       "StaticText13", "StaticText14", "StaticText15", "StaticText16", "StaticText17",
-    "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText22", "Panel12",
-    "StaticText33", "StaticText34", "StaticText35", "Panel13",      "StaticText36", "StaticText37",
-    "StaticText38", "StaticText39", "Timer1",       "Timer2",       "Image5",       "Image4",
-    "BitBtn1",      "Image6",       "Label4",       "Timer3",       "Timer4",       "Timer5",
-    "Label5",       "Image7",       "Image8",       "Label6",       "Label7",       "Timer6",
-    "Timer7",       "Timer8",       "Panel9",       "Timer9",       "Timer10",
-};
-
 // Where a member lies inside the window object; members lie in declaration order.
 template<class Member> std::ptrdiff_t offsetOf(TForm1 &form, Member TForm1::*member)
 {
     return reinterpret_cast<const char *>(&(form.*member)) - reinterpret_cast<const char *>(&form);
+}
+
+// The members of the window class that the rows fill, each with where it lies in the window
+// object, in declaration order.
+std::vector<std::pair<std::ptrdiff_t, std::string>> rowMembers(TForm1 &form)
+{
+    std::vector<std::pair<std::ptrdiff_t, std::string>> members;
+    for (std::span<const ControlRow> rows : pages::windowControlRows()) {
+        for (const ControlRow &row : rows)
+            std::visit(
+                [&](auto member) {
+                    members.emplace_back(offsetOf(form, member), std::string(row.common.name));
+                },
+                row.control);
+    }
+    for (std::span<const TimerRow> rows : pages::windowTimerRows()) {
+        for (const TimerRow &row : rows)
+            members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
+    }
+    std::sort(members.begin(), members.end());
+    return members;
 }
 
 // What a widget paints itself, without its children.
@@ -72,39 +81,28 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Any change to the layout shows up as a difference to the golden dump. To accept an
-    // intended change, copy the written actual dump over the golden file and review the diff.
+    // Any change to the layout, or to the order in which the window class declares its controls
+    // and timers, shows up as a difference to the golden dump. To accept an intended change, copy
+    // the written actual dump over the golden file and review the diff.
     void layoutMatchesTheGoldenDump()
     {
         TestWindow window;
-        const QString actual = QString::fromStdString(dumpTree(window.form));
-        QFile golden(QStringLiteral(GOLDEN_DIR "/window-tree.txt"));
-        QVERIFY2(golden.open(QIODevice::ReadOnly), "golden dump missing");
-        const QString expected = QString::fromUtf8(golden.readAll());
-        if (actual != expected) {
-            QFile out(QStringLiteral("window-tree.actual.txt"));
-            if (out.open(QIODevice::WriteOnly))
-                out.write(actual.toUtf8());
-            const QStringList actualLines = actual.split('\n');
-            const QStringList expectedLines = expected.split('\n');
-            for (qsizetype i = 0; i < std::max(actualLines.size(), expectedLines.size()); ++i) {
-                const QString a = actualLines.value(i), e = expectedLines.value(i);
-                if (a != e)
-                    QFAIL(qPrintable(QStringLiteral("line %1 differs\n  golden: %2\n  actual: %3\n"
-                                                    "(actual dump written to %4)")
-                                         .arg(i + 1)
-                                         .arg(e, a, QFileInfo(out).absoluteFilePath())));
-            }
-        }
+        std::string dump = dumpTree(window.form) + "members in declaration order:";
+        for (const auto &[offset, name] : rowMembers(window.form))
+            dump += ' ' + name;
+        const QString difference = support::goldenDifference(QString::fromStdString(dump + '\n'),
+                                                             QStringLiteral("window-tree.txt"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // Every row names the member it is built into, after its parent, under a name of its own; and
-    // every control and timer member of the window has exactly one row.
+    // every control and timer member of the window has exactly one row: the members that the rows
+    // fill lie side by side, from the first of the window class to the generator declared after
+    // them, with no member between that no row fills.
     void rowsAgreeWithTheirMembers()
     {
         TestWindow window;
         TForm1 &form = window.form;
-        std::vector<std::pair<std::ptrdiff_t, std::string>> members;
         std::set<std::string> built {"Form1"};
         for (std::span<const ControlRow> rows : pages::windowControlRows()) {
             for (const ControlRow &row : rows) {
@@ -115,22 +113,79 @@ private slots:
                     [&](auto member) {
                         QCOMPARE(QString::fromStdString((form.*member)->Name()),
                                  QString::fromStdString(name));
-                        members.emplace_back(offsetOf(form, member), name);
                     },
                     row.control);
             }
         }
         for (std::span<const TimerRow> rows : pages::windowTimerRows()) {
-            for (const TimerRow &row : rows) {
+            for (const TimerRow &row : rows)
                 QCOMPARE((form.*row.timer)->Name(), std::string(row.name));
-                members.emplace_back(offsetOf(form, row.timer), std::string(row.name));
-            }
         }
-        std::sort(members.begin(), members.end());
-        std::vector<std::string> names;
-        for (const auto &member : members)
-            names.push_back(member.second);
-        QCOMPARE(names, membersInOrder);
+        const auto members = rowMembers(form);
+        constexpr auto slot = static_cast<std::ptrdiff_t>(sizeof(void *));
+        QVERIFY2(members.front().first - slot < static_cast<std::ptrdiff_t>(sizeof(toolkit::TForm)),
+                 ("a member without a row before " + members.front().second).c_str());
+        for (std::size_t i = 1; i < members.size(); ++i)
+            QVERIFY2(members[i].first == members[i - 1].first + slot,
+                     ("a member without a row, or two rows in one, before " + members[i].second)
+                         .c_str());
+        QCOMPARE(members.back().first + slot, offsetOf(form, &TForm1::RandomSource));
+    }
+
+    // The list of results tells a bet on a result as the games sell it: box ways while the
+    // digits can be ordered more than one way, the straight bet alone otherwise, and nothing for a
+    // result with a place left empty. Which pages sell box bets is the pages' own fact.
+    void boxBetsAreTold_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("three that differ") << "123"
+                                           << "ボックス 6通り";
+        QTest::newRow("a pair") << "131"
+                                << "ボックス 3通り";
+        QTest::newRow("three the same") << "777"
+                                        << "ストレートのみ";
+        QTest::newRow("four that differ") << "9752"
+                                          << "ボックス 24通り";
+        QTest::newRow("four with a pair") << "1213"
+                                          << "ボックス 12通り";
+        QTest::newRow("two pairs") << "1221"
+                                   << "ボックス 6通り";
+        QTest::newRow("three of four the same") << "2111"
+                                                << "ボックス 4通り";
+        QTest::newRow("four the same") << "0000"
+                                       << "ストレートのみ";
+        QTest::newRow("a place left empty") << "-8-6"
+                                            << "";
+    }
+    void boxBetsAreTold()
+    {
+        QFETCH(QString, digits);
+        QFETCH(QString, told);
+        QCOMPARE(QString::fromStdString(pages::boxBetText(digits.toStdString())), told);
+    }
+    void boxBetsAreSoldByTheThreeAndFourDigitGames()
+    {
+        std::vector<std::string_view> selling;
+        for (const pages::Page *page : pages::windowPages) {
+            if (page->sellsBoxBets)
+                selling.push_back(page->tab.common.caption);
+        }
+        QCOMPARE(selling, (std::vector<std::string_view> {"ナンバーズ3", "ナンバーズ4"}));
+    }
+
+    // Each page states what a tick of each of its timers does beyond the page, for every timer it
+    // has, in the order of its timer rows.
+    void tickEffectsNameThePagesTimers()
+    {
+        for (const pages::Page *page : pages::windowPages) {
+            std::vector<std::string_view> timers, effects;
+            for (const TimerRow &row : page->timers)
+                timers.push_back(row.name);
+            for (const pages::TickEffect &effect : page->tickEffects)
+                effects.push_back(effect.timer);
+            QCOMPARE(effects, timers);
+        }
     }
 
     // Each page's controls lie on its own tab, and the built window tells which: the page
@@ -166,31 +221,37 @@ private slots:
             QCOMPARE(timers[i]->Name(), "Timer" + std::to_string(i + 1));
     }
 
-    // Each ruler box shows its digit at that digit's marker column, so that a marker put there
-    // stands right under it.
+    // On every digit ruler (a panel named as one), the boxes show the digits in order, each at
+    // that digit's marker column, so that the ruler's marker put there stands right under it.
     void rulerBoxesStandAtTheMarkerColumns()
     {
         TestWindow window;
-        TForm1 &form = window.form;
-        const std::array<TStaticText *, 10> twoDigitRuler {
-            form.StaticText3,  form.StaticText4, form.StaticText5, form.StaticText6,
-            form.StaticText7,  form.StaticText8, form.StaticText9, form.StaticText10,
-            form.StaticText11, form.StaticText12};
-        const std::array<TStaticText *, 10> threeDigitRuler {
-            form.StaticText13, form.StaticText14, form.StaticText15, form.StaticText16,
-            form.StaticText17, form.StaticText18, form.StaticText19, form.StaticText20,
-            form.StaticText21, form.StaticText22};
-        for (const auto &[ruler, marker] :
-             {std::pair {twoDigitRuler, form.Image1}, std::pair {threeDigitRuler, form.Image2}}) {
-            for (int digit = 0; digit < 10; ++digit) {
-                const TStaticText &box = *ruler[digit];
-                QCOMPARE(box.Parent(), marker->Parent());
-                QCOMPARE(box.Left(), pages::markerColumns[digit]);
+        int rulers = 0;
+        for (const toolkit::TControl *ruler : window.form.controls()) {
+            if (ruler->Accessible().label != pages::rulerGroup.label)
+                continue;
+            ++rulers;
+            std::vector<const TStaticText *> boxes;
+            std::vector<const TImage *> markers;
+            for (const toolkit::TControl *control : window.form.controls()) {
+                if (control->Parent() != ruler)
+                    continue;
+                if (const auto *box = dynamic_cast<const TStaticText *>(control))
+                    boxes.push_back(box);
+                else if (const auto *marker = dynamic_cast<const TImage *>(control))
+                    markers.push_back(marker);
+            }
+            QCOMPARE(boxes.size(), draw::DigitTable.size());
+            QCOMPARE(markers.size(), 1u);
+            for (std::size_t digit = 0; digit < boxes.size(); ++digit) {
+                const TStaticText &box = *boxes[digit];
+                QCOMPARE(box.Left(), pages::markerColumns.at(digit));
                 QCOMPARE(box.Top() + box.Height(), pages::markerTop);
-                QCOMPARE(box.Width() + 1, marker->Width());
+                QCOMPARE(box.Width() + 1, markers.front()->Width());
                 QCOMPARE(box.Caption(), toolkit::toQString(draw::DigitTable[digit].digit));
             }
         }
+        QVERIFY(rulers > 0);
     }
 
     // The start-up handler runs on the first activation only: coming back to the window later
@@ -244,16 +305,25 @@ private slots:
     }
 
     // On a dark desktop every caption in the desktop's text colour still reads well on its
-    // background, the digits on lime and red included, and the raised edges of the button-face
-    // panels stand out from the face.
+    // background, the digits of every page's finished result and of the rulers included, and the
+    // raised edges of the button-face panels stand out from the face.
     void readableOnADarkDesktop()
     {
         const support::ApplicationPalette dark(support::darkDesktop());
         auto window = support::shownWindow({12, 34, 56, 789}, true);
         TForm1 &form = window->form;
-        form.Panel4->Click();
-        window->timers.advanceTo(10001); // both boxes red, each with its digit
-        QCOMPARE(form.StaticText2->Color(), toolkit::TColor::clRed);
+        // Each page's draw in turn, each run to its end, so that every result box shows a digit.
+        const std::vector<support::PageDraw> draws = support::learnPageDraws();
+        const std::vector<support::PageStarts> pages = support::pagesOf(form);
+        QCOMPARE(draws.size(), pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            pages[i].starts.front()->Click();
+            window->timers.advanceTo(window->timers.now() + draws[i].drawMs + 1);
+        }
+        for (const toolkit::TControl *result : form.controls()) {
+            for (std::string_view box : result->Copies())
+                QVERIFY2(!form.controlNamed(box)->Caption().isEmpty(), std::string(box).c_str());
+        }
 
         for (toolkit::TControl *control : form.controls()) {
             if (!control->HasText() || control->Caption().isEmpty()
@@ -303,6 +373,27 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!form.horizontalScrollBar()->isVisible());
         QVERIFY(!form.verticalScrollBar()->isVisible());
+    }
+
+    // Shown maximised, the window takes the size the screen gives it, here taller than its
+    // stored client area: the controls keep their places, no scroll bars show, and the client
+    // surface in the window's colour fills the rest.
+    void maximisedWindowShowsItsColourBeyondTheControls()
+    {
+        TestWindow window;
+        TForm1 &form = window.form;
+        form.Show(toolkit::TWindowState::wsMaximized);
+        QApplication::processEvents();
+        QVERIFY(form.widget().isMaximized());
+        const QImage shown = form.widget().grab().toImage();
+        QVERIFY2(shown.height() > form.ClientHeight(), "the screen is no taller than the window");
+        QCOMPARE(form.BitBtn1->widget().pos(), QPoint(576, 416));
+        QVERIFY(!form.horizontalScrollBar()->isVisible());
+        QVERIFY(!form.verticalScrollBar()->isVisible());
+        const QColor olive = toQColor(toolkit::TColor::clOlive);
+        for (const QPoint corner :
+             {QPoint(0, shown.height() - 1), QPoint(shown.width() - 1, shown.height() - 1)})
+            QCOMPARE(QColor(shown.pixel(corner)), olive);
     }
 };
 

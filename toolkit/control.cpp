@@ -236,4 +236,9 @@ void TControl::tell(const QString &words)
         observer_->tell(words);
 }
 
+QString TControl::spokenList(const QStringList &items) const
+{
+    return observer_ ? observer_->spokenList(items) : items.join(u' ');
+}
+
 } // namespace toolkit

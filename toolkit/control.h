@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -59,8 +60,9 @@ struct ControlInit {
     // Qt writes key sequences ("Alt+S"); none if empty.
     std::string_view shortcut {};
     // While this control is on show, the window's Copy key (Ctrl+C) copies the captions of these
-    // controls, in this order, as one text.
-    std::array<std::string_view, 4> copies {};
+    // controls, in this order, as one text (copy_key.h). The list outlives the window, as the
+    // layout's tables do.
+    std::span<const std::string_view> copies {};
 };
 
 // Hears of the changes of a window's controls that assistive technology is told of in a way of its
@@ -73,6 +75,8 @@ public:
     virtual void nameChanged(TControl &control) = 0;
     // Tells assistive technology a short message, such as the page now shown.
     virtual void tell(const QString &words) = 0;
+    // The items of a list that assistive technology speaks, as one text.
+    virtual QString spokenList(const QStringList &items) const = 0;
 
 protected:
     ~ControlObserver() = default;
@@ -135,7 +139,7 @@ public:
     // The key that clicks the control (ControlInit::shortcut), and what the Copy key copies while
     // it is on show (ControlInit::copies).
     std::string_view Shortcut() const { return shortcut_; }
-    const std::array<std::string_view, 4> &Copies() const { return copies_; }
+    std::span<const std::string_view> Copies() const { return copies_; }
 
     QWidget &widget() { return self_; }
     const QWidget &widget() const { return self_; }
@@ -184,6 +188,9 @@ protected:
     void setObserver(ControlObserver &observer) { observer_ = &observer; }
     // Tells assistive technology a short message through the window's observer.
     void tell(const QString &words);
+    // The items as one text for assistive technology, joined as the window's observer joins a
+    // spoken list; one space apart in a control outside any window.
+    QString spokenList(const QStringList &items) const;
 
 private:
     void colorChanged();
@@ -200,7 +207,7 @@ private:
     bool enabled_;
     AccessibleInit accessible_;
     std::string_view shortcut_;
-    std::array<std::string_view, 4> copies_;
+    std::span<const std::string_view> copies_;
     ControlObserver *observer_;
 };
 

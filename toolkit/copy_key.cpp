@@ -20,11 +20,24 @@ struct Copied {
     std::vector<TControl *> sources;
 };
 
+std::vector<TControl *> sourcesOf(const TControl &trigger, std::span<TControl *const> controls)
+{
+    return rowsNamed(controls, trigger.Copies(), trigger, "copies");
+}
+
+QString joined(const std::vector<TControl *> &sources, const QString &forEmpty)
+{
+    QString text;
+    for (const TControl *source : sources)
+        text += source->Caption().isEmpty() ? forEmpty : source->Caption();
+    return text;
+}
+
 std::vector<Copied> copiedOf(std::span<TControl *const> controls)
 {
     std::vector<Copied> copied;
     for (const TControl *control : controls) {
-        Copied entry {control, rowsNamed(controls, control->Copies(), *control, "copies")};
+        Copied entry {control, sourcesOf(*control, controls)};
         if (!entry.sources.empty())
             copied.push_back(std::move(entry));
     }
@@ -33,8 +46,14 @@ std::vector<Copied> copiedOf(std::span<TControl *const> controls)
 
 } // namespace
 
-void addCopyKey(QWidget &window, std::span<TControl *const> controls, const QString &copiedFormat,
-                std::function<void(const QString &)> tell)
+QString copiedText(const TControl &trigger, std::span<TControl *const> controls,
+                   const QString &forEmpty)
+{
+    return joined(sourcesOf(trigger, controls), forEmpty);
+}
+
+void addCopyKey(QWidget &window, std::span<TControl *const> controls, const QString &forEmpty,
+                const QString &copiedFormat, std::function<void(const QString &)> tell)
 {
     std::vector<Copied> copied = copiedOf(controls);
     if (copied.empty())
@@ -42,14 +61,12 @@ void addCopyKey(QWidget &window, std::span<TControl *const> controls, const QStr
     auto *shortcut = new QShortcut(QKeySequence::Copy, &window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, &window,
-                     [copied = std::move(copied), copiedFormat, tell = std::move(tell)] {
+                     [copied = std::move(copied), forEmpty, copiedFormat, tell = std::move(tell)] {
                          const auto shown = std::ranges::find_if(
                              copied, [](const Copied &entry) { return entry.trigger->onShow(); });
                          if (shown == copied.end())
                              return;
-                         QString text;
-                         for (const TControl *source : shown->sources)
-                             text += source->Caption();
+                         const QString text = joined(shown->sources, forEmpty);
                          QGuiApplication::clipboard()->setText(text);
                          tell(copiedFormat.arg(text));
                      });

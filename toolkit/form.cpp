@@ -55,7 +55,11 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
       settings_(settings),
       timers_(timers),
       narrator_(*this, toQString(settings.listSeparator)),
-      dispatcher_(errorBox, [this] { narrator_.handlerFinished(); }),
+      dispatcher_(errorBox,
+                  [this] {
+                      narrator_.handlerFinished();
+                      results_.handlerFinished(OnResult);
+                  }),
       client_(new ClientSurface(*this))
 {
     installAccessibility();
@@ -104,7 +108,8 @@ void TForm::applyBounds()
 // draws takes the designed one's place: its side border goes beyond the corner (as far as the
 // window system allows) and its title bar starts at the top edge. With no frame, the client area
 // starts at the corner. Frame sizes are known only once the window is on the screen, so the
-// window is placed again when they become known or change.
+// window is placed again when they become known or change, unless it is minimised or maximised:
+// then the window system decides where it lies, and a move would fight it.
 void TForm::placeOnScreen()
 {
     placedForBorder_ = frameSideBorder(*this);
@@ -112,10 +117,12 @@ void TForm::placeOnScreen()
     move(titleBarCorner - QPoint(placedForBorder_, placedForBorder_));
 }
 
-void TForm::Show()
+void TForm::Show(TWindowState state)
 {
+    setWindowState(toQtWindowState(state));
     SetVisible(true);
-    activateWindow();
+    if (state != TWindowState::wsMinimized)
+        activateWindow();
 }
 
 void TForm::adopt(TControl &control)
@@ -150,6 +157,11 @@ TTimer *TForm::timerNamed(std::string_view name)
     return nullptr;
 }
 
+QString TForm::copiedText(const TControl &trigger) const
+{
+    return toolkit::copiedText(trigger, controls_, toQString(settings_.copiedForEmpty));
+}
+
 void TForm::finishLayout()
 {
     for (TControl *control : controls_)
@@ -170,9 +182,18 @@ void TForm::finishLayout()
         }
     }
     addShortcuts(*this, controls_, toQString(settings_.shortcutHint));
-    addCopyKey(*this, controls_, toQString(settings_.copiedMessage),
+    addCopyKey(*this, controls_, toQString(settings_.copiedForEmpty),
+               toQString(settings_.copiedMessage),
                [this](const QString &words) { narrator_.tell(words); });
     narrator_.layoutFinished(controls_);
+    results_.layoutFinished(controls_);
+}
+
+void TForm::addKey(std::string_view keys, std::string_view does, std::function<void()> pressed)
+{
+    const QKeySequence key = addWindowKey(*this, keys, std::move(pressed));
+    keyHints_ << toQString(settings_.shortcutHint)
+                     .arg(key.toString(QKeySequence::NativeText), toQString(does));
 }
 
 bool TForm::event(QEvent *event)
@@ -182,7 +203,14 @@ bool TForm::event(QEvent *event)
         if (OnActivate)
             OnActivate();
     }
-    if (event->type() == QEvent::Move && frameSideBorder(*this) != placedForBorder_)
+    // The frame may have changed on a move, and on a change of state: a window framed while
+    // minimised is restored without a move.
+    constexpr Qt::WindowStates placedByWindowSystem
+        = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    const bool placeMayChange
+        = event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange;
+    if (placeMayChange && !(windowState() & placedByWindowSystem)
+        && frameSideBorder(*this) != placedForBorder_)
         placeOnScreen();
     return QScrollArea::event(event);
 }

@@ -3,10 +3,13 @@
 #include "control.h"
 #include "dispatcher.h"
 #include "narrator.h"
+#include "result_watch.h"
 #include "timer.h"
 #include "widget_base.h"
+#include "window_state.h"
 
 #include <QScrollArea>
+#include <QStringList>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,10 +27,13 @@ struct FormSettings {
     std::string_view shortcutHint = "%1: %2";
     // Told once the Copy key has copied: %1 the text copied. UTF-8.
     std::string_view copiedMessage = "Copied %1";
+    // What a copied text holds in place of an empty caption (copy_key.h). UTF-8.
+    std::string_view copiedForEmpty = "-";
 };
 
 // The window: a title, an icon, a client surface in the window's colour where its controls lie,
-// scroll bars when the client area is smaller than the controls. It owns its timers. Its
+// scroll bars when the client area is smaller than the controls; a larger client area, a
+// maximised window's say, shows more of the surface. It owns its timers. Its
 // activation handler runs once, when the window first receives the keyboard focus; closing it
 // by any means ends the program. The shortcuts its rows name and the Copy key work from anywhere
 // in it (shortcuts.h, copy_key.h).
@@ -52,8 +58,9 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // Shows the window and asks for the keyboard focus, as a program's main window at start.
-    void Show();
+    // Shows the window in `state`, as a program's main window at start: normal or maximised, it
+    // asks for the keyboard focus; minimised, it waits for the user to restore it.
+    void Show(TWindowState state = TWindowState::wsNormal);
     std::function<void()> OnActivate;
 
     Dispatcher &dispatcher() { return dispatcher_; }
@@ -65,6 +72,21 @@ public:
     const std::vector<std::unique_ptr<TTimer>> &timers() const { return timerList_; }
     TControl *controlNamed(std::string_view name);
     TTimer *timerNamed(std::string_view name);
+
+    // The text that `trigger`, a control whose row names controls to copy, stands for: what the
+    // Copy key copies while it is on show (copy_key.h).
+    QString copiedText(const TControl &trigger) const;
+    // Runs once the handler that showed a new result has finished, with the control that stands
+    // for it (result_watch.h), on whatever page the result lies.
+    std::function<void(const TControl &trigger)> OnResult;
+
+    // A key that works from anywhere in the window, as Qt writes key sequences ("Ctrl+H"): it
+    // runs `pressed`, which is no handler of the program's and so does not go through the
+    // dispatch point. Every tab's description tells it with `does` (UTF-8), in the words of
+    // FormSettings::shortcutHint. Throws std::logic_error if `keys` is not one key.
+    void addKey(std::string_view keys, std::string_view does, std::function<void()> pressed);
+    // How the keys added so far are told, in the order they were added.
+    const QStringList &keyHints() const { return keyHints_; }
 
     // Once every control is built: lets each control finish what needs the others, lets the
     // client area scroll over all controls, puts the keyboard focus on the first control that
@@ -86,10 +108,12 @@ private:
     FormSettings settings_;
     TimerService &timers_;
     Narrator narrator_;
+    ResultWatch results_;
     Dispatcher dispatcher_;
     QWidget *client_;
     std::vector<TControl *> controls_;
     std::vector<std::unique_ptr<TTimer>> timerList_;
+    QStringList keyHints_;
     bool activated_ = false;
     int placedForBorder_ = 0; // the frame's side border the window was last placed for
 };

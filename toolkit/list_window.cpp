@@ -51,9 +51,13 @@ private:
     std::function<void()> copy_;
 };
 
-std::string toUtf8(const QString &text)
+// A row as Ctrl+C copies it: its columns separated by a tab, those that say nothing at its end
+// left out.
+std::string copiedText(QStringList columns)
 {
-    return text.toUtf8().toStdString();
+    while (!columns.isEmpty() && columns.back().isEmpty())
+        columns.removeLast();
+    return columns.join(u'\t').toStdString();
 }
 
 } // namespace
@@ -61,13 +65,9 @@ std::string toUtf8(const QString &text)
 ListWindow::ListWindow(QWidget &owner, const Settings &settings)
     : QWidget(&owner, Qt::Window),
       maxRows_(settings.maxRows),
-      table_(new RowTable(*this, [this] {
-          QStringList lines;
-          for (const std::string &row : selectedRows())
-              lines << QString::fromStdString(row);
-          if (!lines.isEmpty())
-              QGuiApplication::clipboard()->setText(lines.join(u'\n'));
-      }))
+      copiedMessage_(toQString(settings.copiedMessage)),
+      narrator_(*this, QString()),
+      table_(new RowTable(*this, [this] { copySelectedRows(); }))
 {
     setWindowTitle(toQString(settings.title));
     setFont(toQFont(settings.font));
@@ -95,24 +95,45 @@ ListWindow::ListWindow(QWidget &owner, const Settings &settings)
 
 void ListWindow::addRow(std::span<const std::string> columns)
 {
-    // Keep the focus on the row it was on, so that a row coming in says nothing of its own.
-    table_->insertRow(0);
+    QStringList row;
     for (int column = 0; column < table_->columnCount(); ++column) {
-        const std::size_t index = static_cast<std::size_t>(column);
-        auto *cell = new QTableWidgetItem(
-            index < columns.size() ? QString::fromStdString(columns[index]) : QString());
-        table_->setItem(0, column, cell);
+        const auto index = static_cast<std::size_t>(column);
+        row << (index < columns.size() ? QString::fromStdString(columns[index]) : QString());
     }
+    rows_.push_front(row);
+    if (rows_.size() > maxRows_)
+        rows_.pop_back();
+    if (isVisible())
+        show(row);
+}
+
+void ListWindow::show(const QStringList &row)
+{
+    // The focus stays on the row it was on, so that a row coming in says nothing of its own.
+    table_->insertRow(0);
+    for (int column = 0; column < row.size(); ++column)
+        table_->setItem(0, column, new QTableWidgetItem(row[column]));
     while (static_cast<std::size_t>(table_->rowCount()) > maxRows_)
         table_->removeRow(table_->rowCount() - 1);
 }
 
 void ListWindow::open()
 {
-    show();
+    // First opened, it lies over the middle of the window it belongs to; then where the user
+    // leaves it.
+    if (!placed_ && parentWidget()) {
+        move(parentWidget()->frameGeometry().center() - rect().center());
+        placed_ = true;
+    }
+    if (!isVisible()) {
+        table_->setRowCount(0);
+        for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
+            show(*row);
+    }
+    QWidget::show();
     raise();
     activateWindow();
-    if (table_->rowCount() > 0) {
+    if (!rows_.empty()) {
         table_->setCurrentCell(0, 0,
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         table_->scrollToTop();
@@ -123,34 +144,44 @@ void ListWindow::open()
 std::vector<std::string> ListWindow::rows() const
 {
     std::vector<std::string> rows;
-    for (int row = 0; row < table_->rowCount(); ++row)
-        rows.push_back(toUtf8(rowText(row)));
+    for (const QStringList &row : rows_)
+        rows.push_back(copiedText(row));
     return rows;
 }
 
 std::vector<std::string> ListWindow::selectedRows() const
 {
     std::vector<std::string> rows;
+    if (!isVisible())
+        return rows;
     for (int row = 0; row < table_->rowCount(); ++row) {
         if (table_->selectionModel()->isRowSelected(row, {}))
-            rows.push_back(toUtf8(rowText(row)));
+            rows.push_back(copiedText(rows_[static_cast<std::size_t>(row)]));
     }
     return rows;
 }
 
-int ListWindow::currentRow() const
+void ListWindow::copySelectedRows()
 {
-    return table_->currentRow();
+    QStringList lines;
+    for (const std::string &row : selectedRows())
+        lines << QString::fromStdString(row);
+    if (lines.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+    narrator_.tell(copiedMessage_.arg(lines.size()));
 }
 
-QString ListWindow::rowText(int row) const
+void ListWindow::closeEvent(QCloseEvent *event)
 {
-    QStringList columns;
-    for (int column = 0; column < table_->columnCount(); ++column)
-        columns << table_->item(row, column)->text();
-    while (!columns.isEmpty() && columns.back().isEmpty())
-        columns.removeLast();
-    return columns.join(u'\t');
+    if (isActiveWindow() && parentWidget())
+        parentWidget()->activateWindow();
+    QWidget::closeEvent(event);
+}
+
+int ListWindow::currentRow() const
+{
+    return isVisible() ? table_->currentRow() : -1;
 }
 
 } // namespace toolkit

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "fonts.h"
+#include "narrator.h"
 
+#include <QStringList>
 #include <QWidget>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +19,9 @@ namespace toolkit {
 // the newest at the top, for as long as the program runs. It is worked with the keyboard alone:
 // it opens with the focus on the newest row; the arrows, Home and End move between rows; Ctrl+A
 // selects every row; Ctrl+C copies the selected rows, one line each, their columns separated by a
-// tab; Escape closes it. A screen reader reads each row whole. Rows added while it is open appear
-// at the top without taking the focus or bringing the window forward.
+// tab, and tells assistive technology so; Escape closes it. A screen reader reads each row whole.
+// Rows added while it is open appear at the top without taking the focus or bringing the window
+// forward.
 class ListWindow final : public QWidget {
 public:
     struct Settings {
@@ -25,6 +29,8 @@ public:
         std::span<const std::string_view> headings {}; // one per column, UTF-8
         std::size_t maxRows = 1000; // past this many, the oldest rows go
         TFont font {};
+        // Told once Ctrl+C has copied: %1 the number of rows copied. UTF-8.
+        std::string_view copiedMessage = "Copied %1 rows";
     };
 
     // A window that belongs to `owner`: it lies above it, and goes with it.
@@ -42,11 +48,23 @@ public:
     // The row the keyboard works on within the list (0 the newest), or -1 if none.
     int currentRow() const;
 
+protected:
+    // Closed, it gives the focus back to the window it belongs to.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
-    QString rowText(int row) const;
+    // Puts the row at the top of the table.
+    void show(const QStringList &row);
+    void copySelectedRows();
 
     std::size_t maxRows_;
+    QString copiedMessage_;
+    Narrator narrator_;
+    // The rows, newest first. The table shows them only while the window is open, so that a
+    // hidden window tells assistive technology nothing of the rows coming in.
+    std::deque<QStringList> rows_;
     QTableWidget *table_;
+    bool placed_ = false;
 };
 
 } // namespace toolkit

@@ -34,6 +34,7 @@ public:
     void showOrHide(const std::function<void()> &change) override;
     void nameChanged(TControl &control) override;
     void tell(const QString &words) override;
+    QString spokenList(const QStringList &items) const override { return items.join(separator_); }
 
 private:
     struct Result {

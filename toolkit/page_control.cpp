@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "bevel.h"
+#include "form.h"
 #include "tab_strip.h"
 
 #include <QPainter>
@@ -136,12 +137,15 @@ QString TPageControl::tabDescription(int index) const
 {
     if (index < 0 || index >= static_cast<int>(pages_.size()))
         return {};
+    QStringList hints;
     for (QWidget *inner : pages_[index]->widget().findChildren<QWidget *>()) {
         const TControl *control = controlOf(inner);
         if (control && !control->Shortcut().empty())
-            return inner->toolTip();
+            hints << inner->toolTip();
     }
-    return {};
+    if (const auto *form = dynamic_cast<const TForm *>(controlOf(window())))
+        hints << form->keyHints();
+    return spokenList(hints);
 }
 
 void TPageControl::paintEvent(QPaintEvent *)

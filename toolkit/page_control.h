@@ -70,8 +70,9 @@ public:
     // Shows the page after (or before) the active one, going round at either end.
     void SelectNextPage(bool forward);
 
-    // What assistive technology hears of a page's tab beyond its name: the shortcut of the
-    // control on the page that has one, as that control's tooltip tells it ("Alt+S でスタート").
+    // What assistive technology hears of a page's tab beyond its name: the shortcuts of the
+    // controls on the page that have one, each as that control's tooltip tells it ("Alt+S で
+    // スタート"), in the order of the page's widgets, as a spoken list.
     QString tabDescription(int index) const;
 
 protected:

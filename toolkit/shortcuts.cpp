@@ -7,21 +7,46 @@
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace toolkit {
 
+namespace {
+
+// One key as Qt writes key sequences, or nothing.
+std::optional<QKeySequence> oneKey(std::string_view keys)
+{
+    const QKeySequence sequence
+        = QKeySequence::fromString(toQString(keys), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return std::nullopt;
+    return sequence;
+}
+
+} // namespace
+
 QKeySequence shortcutOf(const TControl &control)
 {
     if (control.Shortcut().empty())
         return {};
-    const QKeySequence keys
-        = QKeySequence::fromString(toQString(control.Shortcut()), QKeySequence::PortableText);
-    if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown)
+    const std::optional<QKeySequence> keys = oneKey(control.Shortcut());
+    if (!keys)
         throw std::logic_error("layout row " + control.Name() + " names the shortcut "
                                + std::string(control.Shortcut()) + ", which is no key");
-    return keys;
+    return *keys;
+}
+
+QKeySequence addWindowKey(QWidget &window, std::string_view keys, std::function<void()> pressed)
+{
+    const std::optional<QKeySequence> key = oneKey(keys);
+    if (!key)
+        throw std::logic_error("the window's key " + std::string(keys) + " is no key");
+    auto *shortcut = new QShortcut(*key, &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &window, std::move(pressed));
+    return *key;
 }
 
 void addShortcuts(QWidget &window, std::span<TControl *const> controls, const QString &hintFormat)

@@ -2,7 +2,9 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <functional>
 #include <span>
+#include <string_view>
 
 class QWidget;
 
@@ -20,5 +22,9 @@ QKeySequence shortcutOf(const TControl &control);
 // Each such control's tooltip tells its key in `hintFormat`, %1 the key and %2 the caption
 // ("%1 で%2": "Alt+S でスタート").
 void addShortcuts(QWidget &window, std::span<TControl *const> controls, const QString &hintFormat);
+
+// Gives the window a key, as Qt writes key sequences, that runs `pressed` from anywhere in it,
+// and returns it. Throws std::logic_error if `keys` is not one key.
+QKeySequence addWindowKey(QWidget &window, std::string_view keys, std::function<void()> pressed);
 
 } // namespace toolkit

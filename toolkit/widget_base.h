@@ -31,6 +31,10 @@ protected:
     using QtWidget::setHidden;
     using QtWidget::setVisible;
     using QtWidget::show;
+    using QtWidget::showFullScreen;
+    using QtWidget::showMaximized;
+    using QtWidget::showMinimized;
+    using QtWidget::showNormal;
     // Enabled
     using QtWidget::isEnabled;
     using QtWidget::setDisabled;

@@ -39,15 +39,16 @@ toolkit::TControl *controlAt(TForm1 &form, QPoint at)
     return nullptr;
 }
 
-// A word for what a click hit, for the tally.
-std::string kindOf(const TForm1 &form, const toolkit::TControl *control, QPoint at)
+// A word for what a click hit, for the tally; `firstPage` is the page whose Start the storm clicks.
+std::string kindOf(const TForm1 &form, const support::PageStarts &firstPage,
+                   const toolkit::TControl *control, QPoint at)
 {
     if (!control)
         return "nothing";
     if (control == form.PageControl1
-        && at.y() < form.TabSheet1->widget().mapTo(&form, QPoint()).y())
+        && at.y() < firstPage.page->widget().mapTo(&form, QPoint()).y())
         return "tabs";
-    if (control == form.Panel4)
+    if (std::ranges::find(firstPage.starts, control) != firstPage.starts.end())
         return "Start";
     const std::string_view kind = control->ClassName();
     if (kind == "TStaticText")
@@ -92,7 +93,7 @@ int storm(TForm1 &form, std::uint64_t seed, int count)
             continue;
         support::clickAt(form, at);
         std::cout << "click " << at.x() << ' ' << at.y() << '\n';
-        ++tally[kindOf(form, control, at)], ++done;
+        ++tally[kindOf(form, pages.front(), control, at)], ++done;
     }
     for (const auto &[kind, number] : tally)
         std::cerr << kind << ' ' << number << '\n';

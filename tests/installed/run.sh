@@ -8,8 +8,9 @@
 #    hardening-check says yes on every line;
 #  - the package's tarballs are xz; it depends on the Qt libraries and the IPA fonts, recommends
 #    Qt's Wayland platform, and holds a stripped program without a .comment section, the icon
-#    at every theme size, the manual page listing the keys --help lists, and a changelog whose
-#    version is the package's, as is the one --version prints;
+#    at every theme size, the manual page listing the options and keys --help lists, and a
+#    changelog whose version is the package's, as is the one --version prints; the options and
+#    keys the metainfo's description names are options and keys --help lists;
 #  - the desktop entry's Exec line starts the unpacked program under Xvfb: its window appears
 #    titled ポルミカ, offers larger icons than 32 pixels, and Alt+C ends it with exit code 0.
 # Usage: run.sh BUILD_DIR SOURCE_DIR WINDOW_CHECK APPLICATION_ID HARDENED
@@ -70,14 +71,33 @@ zcat "$root/usr/share/doc/porumika/changelog.gz" | head -n 1 | grep -qF "porumik
     || fail "the changelog's first entry is not version $version"
 printed=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
 [ "$printed" = "porumika $version" ] || fail "--version printed '$printed' for version $version"
-# The keys, as --help lists them and as the manual page's tagged paragraphs under KEYS name them
-# once their fonts are taken out.
-help_keys=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help \
-    | sed -n '/^Keys:$/,/^$/ s/^  \(.*[^ ]\)  .*/\1/p')
-manual_keys=$(zcat "$root/usr/share/man/man6/porumika.6.gz" \
-    | sed -n '/^\.SH KEYS/,/^\.SH / { /^\.TP/ { n; s/^\.B //; s/\\f[BRI]//g; p } }')
-[ -n "$help_keys" ] && [ "$help_keys" = "$manual_keys" ] \
-    || fail "the manual page's keys differ from --help's:"$'\n'"$manual_keys"$'\n'"--help:"$'\n'"$help_keys"
+# The options and the keys as --help lists them (the tag of each item, before the two spaces that
+# part it from what it does) and as the manual page's tagged paragraphs under OPTIONS and KEYS
+# name them once their fonts are taken out: help2man made the page from --help at build time.
+help_tags() {
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help \
+        | sed -n "/^$1:\$/,/^\$/ s/^ \{2,6\}\([^ ]\([^ ]\| [^ ]\)*\).*/\1/p"
+}
+manual_tags() {
+    zcat "$root/usr/share/man/man6/porumika.6.gz" \
+        | sed -n "/^\.SH $1\$/,/^\.SH / { /^\.TP/ { n; s/\\\\f[BRI]//g; s/\\\\[,\/]//g; s/\\\\-/-/g; p } }"
+}
+for section in Options:OPTIONS Keys:KEYS; do
+    in_help=$(help_tags "${section%%:*}")
+    in_manual=$(manual_tags "${section##*:}")
+    [ -n "$in_help" ] && [ "$in_help" = "$in_manual" ] \
+        || fail "the manual page's ${section##*:} differ from --help's:"$'\n'"$in_manual"$'\n'"--help:"$'\n'"$in_help"
+done
+# The options the metainfo's description names are options --help lists.
+help_options=$(help_tags Options | sed 's/, /\n/g; s/[ =][A-Z]*$//mg')
+for named in $(grep -o '<code>-[^<]*</code>' "$metainfo" | sed 's|</\{0,1\}code>||g' | sort -u); do
+    grep -qxF -- "$named" <<<"$help_options" || fail "the metainfo names $named, which --help lacks"
+done
+# So are the keys it names.
+help_keys=$(help_tags Keys | sed 's/, /\n/g')
+for named in $(grep -o '<code>[A-Z][a-z]*+[^<]*</code>' "$metainfo" | sed 's|</\{0,1\}code>||g' | sort -u); do
+    grep -qxF -- "$named" <<<"$help_keys" || fail "the metainfo names the key $named, which --help lacks"
+done
 echo "package contents: as expected"
 
 if [ "$hardened" = yes ]; then

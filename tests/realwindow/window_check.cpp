@@ -13,16 +13,30 @@
 //       prints the sizes of the icon images the window offers (_NET_WM_ICON), as WxH words
 //   window_check window-manager
 //       exits 0 when a window manager announces itself on the display (_NET_SUPPORTING_WM_CHECK)
+//   window_check state WINDOW
+//       prints the window's state as the window manager and the X server hold it, one line each:
+//       "WM_STATE Normal" (Iconic, Withdrawn; none if unset), "map IsViewable" (IsUnmapped,
+//       IsUnviewable), "_NET_WM_STATE" and its atoms, "client X Y WIDTH HEIGHT" (the client area
+//       on the screen) and "frame X Y WIDTH HEIGHT" (the client area and the frame's borders as
+//       _NET_FRAME_EXTENTS announces them)
+//   window_check work-area
+//       prints the work area of the current desktop (_NET_WORKAREA): X Y WIDTH HEIGHT
+//   window_check uniform SCREEN.png X Y WIDTH HEIGHT
+//       exits 0 when every pixel of that part of a grabbed screen has one colour, and prints it
+//       (#rrggbb); otherwise prints how many pixels differ from the first
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 // After Qt's headers: Xlib defines macros that Qt's own names would clash with.
@@ -113,6 +127,30 @@ std::vector<unsigned long> cardinals(Display *display, Window window, const char
     return numbers;
 }
 
+// A property that holds atoms, by their names.
+std::vector<std::string> atomNames(Display *display, Window window, const char *property)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *value = nullptr;
+    std::vector<std::string> names;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 64, False,
+                           XA_ATOM, &type, &format, &items, &after, &value)
+            == Success
+        && value) {
+        const auto *atoms = reinterpret_cast<const Atom *>(value);
+        for (unsigned long i = 0; format == 32 && i < items; ++i) {
+            if (char *name = XGetAtomName(display, atoms[i])) {
+                names.emplace_back(name);
+                XFree(name);
+            }
+        }
+        XFree(value);
+    }
+    return names;
+}
+
 int placement(const char *window)
 {
     Display *display = XOpenDisplay(nullptr);
@@ -141,6 +179,102 @@ int iconSizes(const char *window)
     for (std::size_t at = 0; at + 1 < icons.size(); at += 2 + icons[at] * icons[at + 1])
         std::printf("%lux%lu ", icons[at], icons[at + 1]);
     std::printf("\n");
+    return 0;
+}
+
+int state(const char *window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 2;
+    const Window id = std::strtoul(window, nullptr, 0);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *value = nullptr;
+    const char *wmStateName = "none";
+    if (XGetWindowProperty(display, id, wmState, 0, 2, False, wmState, &type, &format, &items,
+                           &after, &value)
+            == Success
+        && value) {
+        if (format == 32 && items >= 1) {
+            switch (*reinterpret_cast<const unsigned long *>(value)) {
+            case WithdrawnState:
+                wmStateName = "Withdrawn";
+                break;
+            case NormalState:
+                wmStateName = "Normal";
+                break;
+            case IconicState:
+                wmStateName = "Iconic";
+                break;
+            }
+        }
+        XFree(value);
+    }
+    std::printf("WM_STATE %s\n", wmStateName);
+
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(display, id, &attributes);
+    const char *mapStates[] = {"IsUnmapped", "IsUnviewable", "IsViewable"};
+    std::printf("map %s\n", mapStates[attributes.map_state]);
+
+    std::printf("_NET_WM_STATE");
+    for (const std::string &name : atomNames(display, id, "_NET_WM_STATE"))
+        std::printf(" %s", name.c_str());
+    std::printf("\n");
+
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    std::vector<unsigned long> borders = cardinals(display, id, "_NET_FRAME_EXTENTS");
+    borders.resize(4); // left, right, top, bottom
+    std::printf("client %d %d %d %d\n", x, y, attributes.width, attributes.height);
+    std::printf("frame %ld %ld %ld %ld\n", x - long(borders[0]), y - long(borders[2]),
+                attributes.width + long(borders[0] + borders[1]),
+                attributes.height + long(borders[2] + borders[3]));
+    XCloseDisplay(display);
+    return 0;
+}
+
+int workArea()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 2;
+    const Window root = DefaultRootWindow(display);
+    const std::vector<unsigned long> areas = cardinals(display, root, "_NET_WORKAREA");
+    const std::vector<unsigned long> desktop = cardinals(display, root, "_NET_CURRENT_DESKTOP");
+    XCloseDisplay(display);
+    const std::size_t at = 4 * (desktop.empty() ? 0 : desktop.front());
+    if (areas.size() < at + 4)
+        return 1;
+    std::printf("%lu %lu %lu %lu\n", areas[at], areas[at + 1], areas[at + 2], areas[at + 3]);
+    return 0;
+}
+
+int uniform(char *argv[])
+{
+    const QImage screen
+        = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                     std::atoi(argv[6]));
+    if (screen.isNull() || part.isEmpty() || !screen.rect().contains(part)) {
+        std::fprintf(stderr, "cannot read that part of %s\n", argv[2]);
+        return 2;
+    }
+    const QRgb first = screen.pixel(part.topLeft());
+    int differing = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x)
+            differing += screen.pixel(x, y) != first;
+    }
+    if (differing > 0) {
+        std::printf("%d pixels differ from %s\n", differing, qPrintable(QColor(first).name()));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QColor(first).name()));
     return 0;
 }
 
@@ -181,9 +315,16 @@ int main(int argc, char *argv[])
         return iconSizes(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "window-manager") == 0)
         return windowManager();
+    if (argc == 3 && std::strcmp(argv[1], "state") == 0)
+        return state(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "work-area") == 0)
+        return workArea();
+    if (argc == 7 && std::strcmp(argv[1], "uniform") == 0)
+        return uniform(argv);
     std::fprintf(stderr,
                  "usage: window_check grab SCREEN.png | match SCREEN.png X Y REFERENCE.png..."
                  " | close WINDOW"
-                 " | placement WINDOW | icon-sizes WINDOW | window-manager\n");
+                 " | placement WINDOW | icon-sizes WINDOW | window-manager | state WINDOW"
+                 " | work-area | uniform SCREEN.png X Y WIDTH HEIGHT\n");
     return 2;
 }

@@ -8,14 +8,19 @@
 //       prints one line per page, in page order: the page's name, how long its draw lasts in ms
 //       (learned on virtual time, from the Start click to the tick that ends it), then the name of
 //       its Start control (the control on it with a click handler)
+//   window_places results
+//       prints one line per page, in page order: the page's name, when its result shows in ms
+//       (learned on virtual time, from the Start click to the tick that shows its "大当たり"), the
+//       name of the control whose showing finishes the result, then the names of its result boxes
+//       in order, one per digit
 
 #include "tests/realwindow/window_places.h"
 #include "tests/support/page_draws.h"
 #include "tests/support/test_window.h"
 
 #include <QApplication>
-#include <cstring>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +31,16 @@ void printPlaces(TForm1 &form)
         std::cout << control->Name() << ' ' << place.click.x() << ' ' << place.click.y() << ' '
                   << place.box.x() << ' ' << place.box.y() << ' ' << place.box.width() << ' '
                   << place.box.height() << '\n';
+    }
+}
+
+void printResults()
+{
+    for (const support::PageDraw &draw : support::learnPageDraws()) {
+        std::cout << draw.page << ' ' << draw.resultMs << ' ' << draw.resultShown;
+        for (const std::string &box : draw.resultBoxes)
+            std::cout << ' ' << box;
+        std::cout << '\n';
     }
 }
 
@@ -45,13 +60,17 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const bool pages = argc == 2 && std::strcmp(argv[1], "pages") == 0;
-    if (argc > 2 || (argc == 2 && !pages)) {
-        std::cerr << "usage: window_places [pages]\n";
+    const std::string_view mode = argc == 2 ? argv[1] : "";
+    if (argc > 2 || (mode != "" && mode != "pages" && mode != "results")) {
+        std::cerr << "usage: window_places [pages | results]\n";
         return 2;
     }
+    if (mode == "results") {
+        printResults();
+        return 0;
+    }
     const auto window = support::shownWindow();
-    if (pages)
+    if (mode == "pages")
         printPages(window->form);
     else
         printPlaces(window->form);

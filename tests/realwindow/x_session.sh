@@ -2,10 +2,11 @@
 # Sourced by the tests that work the built program in an X display of their own, after
 # `set -euo pipefail`. Gives a temporary folder `work` and the list `pids` of background processes,
 # both cleaned up on exit, and the steps these tests share:
-#   the display    start_display
+#   the display    start_display, start_window_manager
 #   the program    freeze_clock, start_program, alive, close_program, wait_for_exit, and its
 #                  memory and descriptors
-#   the window     wait_for_window, shown_window, window_position
+#   the window     wait_for_window, shown_window, window_position, await_placement,
+#                  check_normal_placement
 #   its controls   read_places, click_on: where they lie, from the program's own layout
 #   the screen     grab_screen, await_screen, keep
 # The steps expect `program`, the program file, and those that use the test tools `tools`, their
@@ -52,6 +53,15 @@ start_display() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# Starts Openbox on the display and waits until it announces itself.
+start_window_manager() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do "$tools/window_check" window-manager && return; sleep 0.1; done
+    cat "$work/openbox.log" >&2
+    fail "Openbox did not start"
+}
+
 # Sets `frozen_clock` to the environment that freezes a program's wall clock at 12:34:56.789 UTC
 # with its timers running (libfaketime), so that every digit it draws is known. The libraries
 # given are preloaded as well, ahead of libfaketime.
@@ -65,13 +75,20 @@ freeze_clock() {
         FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
 
-# Starts `program` with the environment assignments given and waits for its window. Sets
-# `program_pid`, `window`, and `messages`, the file that receives the program's standard error.
+# Starts `program` with the environment assignments given and, after "--", the arguments given,
+# and waits for its window. Sets `program_pid`, `window`, and `messages`, the file that receives
+# the program's standard error.
 start_program() {
+    local assignments=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        assignments+=("$1")
+        shift
+    done
+    [ $# -eq 0 ] || shift
     kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server has gone away"
     messages=$work/messages.$(( ${#program_messages[@]} + 1 ))
     program_messages+=("$messages")
-    env "$@" "$program" 2>"$messages" &
+    env ${assignments[@]+"${assignments[@]}"} "$program" "$@" 2>"$messages" &
     program_pid=$!
     pids+=("$program_pid")
     wait_for_window
@@ -147,6 +164,35 @@ shown_window() {
 window_position() {
     xdotool getwindowgeometry "$window" \
         | sed -n 's/ *Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p'
+}
+
+# Waits until the window, framed by the window manager, lies still where it was placed, and sets
+# `placed` to "X Y LEFT RIGHT TOP BOTTOM": where its client area lies and the frame's borders
+# (window_check placement). The program places its window again once it is framed.
+await_placement() {
+    local previous="" left
+    placed=""
+    for _ in $(seq 50); do
+        placed=$("$tools/window_check" placement "$window")
+        read -r _ _ left _ _ _ <<<"$placed"
+        [ "$left" != 0 ] && [ "$placed" = "$previous" ] && return
+        previous=$placed
+        sleep 0.2
+    done
+}
+
+# Fails unless the window lies as a normal start places it under a window manager (`placed`, from
+# await_placement): the frame's side border lies beyond the screen's left edge, so the client area
+# starts at x 0, and the frame's top border (as wide as its side border) beyond the top edge, so
+# the title bar starts at y 0.
+check_normal_placement() {
+    local x y left right top bottom
+    read -r x y left right top bottom <<<"$placed"
+    echo "client area at $x,$y; frame borders left $left right $right top $top bottom $bottom"
+    [ "$left" -gt 0 ] && [ "$top" -gt 0 ] || fail "the window manager drew no frame"
+    [ "$x" -eq 0 ] || fail "the client area starts at x $x, not at the screen's left edge"
+    [ "$y" -eq $((top - left)) ] \
+        || fail "the title bar starts at y $((y - top + left)), not at the top edge"
 }
 
 # Reads where the window's controls lie, from the program's own window built offscreen: sets

@@ -74,8 +74,13 @@ std::string unquote(const std::string &word)
         return word;
     std::string text;
     for (std::size_t i = 1; i + 1 < word.size(); ++i) {
-        if (word[i] == '\\' && i + 2 < word.size())
+        if (word[i] == '\\' && i + 2 < word.size()) {
             ++i;
+            if (word[i] == 'n' || word[i] == 't') {
+                text += word[i] == 'n' ? '\n' : '\t';
+                continue;
+            }
+        }
         text += word[i];
     }
     return text;

@@ -56,6 +56,19 @@ PageDraw learnPageDraw(std::size_t index)
         throw std::runtime_error(where + " has no single Start control");
     const std::vector<const TTimer *> idle = runningTimers(form);
     draw.idleIntervals = intervalsOf(idle);
+    const toolkit::TControl *result = nullptr;
+    for (const toolkit::TControl *control : form.controls()) {
+        if (control->isWithin(sheet) && !control->Copies().empty()) {
+            if (result)
+                throw std::runtime_error(where + " has more than one result");
+            result = control;
+        }
+    }
+    if (!result)
+        throw std::runtime_error(where + " has no result that the Copy key copies");
+    draw.resultShown = result->Name();
+    for (std::string_view box : result->Copies())
+        draw.resultBoxes.emplace_back(box);
 
     const std::int64_t clickedAt = window->timers.now();
     clickAt(form, placeOf(*shown.starts.front(), form).click);
@@ -75,7 +88,10 @@ PageDraw learnPageDraw(std::size_t index)
         std::vector<const TTimer *> running;
     };
     std::vector<Change> changes {{clickedAt, nullptr, runningTimers(form)}};
+    std::int64_t resultAt = -1;
     const auto afterTick = [&](const std::string &name) {
+        if (resultAt < 0 && result->Visible())
+            resultAt = window->timers.now();
         std::vector<const TTimer *> running = runningTimers(form);
         if (running != changes.back().running)
             changes.push_back({window->timers.now(), form.timerNamed(name), std::move(running)});
@@ -102,6 +118,9 @@ PageDraw learnPageDraw(std::size_t index)
     }
     draw.lastTimer = end.ticked->Name();
     draw.drawMs = end.at - clickedAt;
+    if (resultAt < 0)
+        throw std::runtime_error("the result on " + where + " never shows");
+    draw.resultMs = resultAt - clickedAt;
     return draw;
 }
 

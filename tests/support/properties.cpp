@@ -26,11 +26,25 @@ std::string quoted(const std::string &text)
 {
     std::string word = "\"";
     for (const char c : text) {
-        if (c == '"' || c == '\\')
-            word += '\\';
-        word += c;
+        if (c == '\n') {
+            word += "\\n";
+        } else if (c == '\t') {
+            word += "\\t";
+        } else {
+            if (c == '"' || c == '\\')
+                word += '\\';
+            word += c;
+        }
     }
     return word + '"';
+}
+
+QString historyRows(TForm1 &form)
+{
+    QStringList lines;
+    for (const std::string &row : form.History.list().rows())
+        lines << QString::fromStdString(row);
+    return lines.join(u'\n');
 }
 
 } // namespace support

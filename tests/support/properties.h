@@ -35,8 +35,12 @@ using Value = std::variant<std::int64_t, bool, QString, toolkit::TColor, Control
 // names bare.
 std::string written(const Value &value);
 
-// A text in double quotes, with its quotes and backslashes escaped by a backslash.
+// A text in double quotes, with its quotes and backslashes escaped by a backslash, and its line
+// breaks and tabs written as \n and \t.
 std::string quoted(const std::string &text);
+
+// Every row of the window's list of results, newest first, one line each.
+QString historyRows(TForm1 &form);
 
 struct ControlProperty {
     std::string_view name;
@@ -93,6 +97,20 @@ inline constexpr auto windowValues = std::to_array<WindowValue>({
     {"Form1.Focus", [](auto &form, auto &) -> Value { return ControlName {focusedControl(form)}; }},
     // The text on the clipboard, where the Copy key puts a result.
     {"Clipboard", [](auto &, auto &) -> Value { return QGuiApplication::clipboard()->text(); }},
+    // The list of this run's results: whether its window shows, how many rows it holds, every
+    // row as its Ctrl+C copies it (newest first, one line each), and the row the keyboard is on
+    // (1 the newest; 0 while the list does not show or is empty).
+    {"History.Visible",
+     [](auto &form, auto &) -> Value { return form.History.list().isVisible(); }},
+    {"History.Count",
+     [](auto &form, auto &) -> Value {
+         return static_cast<std::int64_t>(form.History.list().rows().size());
+     }},
+    {"History.Rows", [](auto &form, auto &) -> Value { return historyRows(form); }},
+    {"History.Current",
+     [](auto &form, auto &) -> Value {
+         return std::int64_t {form.History.list().currentRow() + 1};
+     }},
 });
 
 // The row of that name in one of the tables above, or none.

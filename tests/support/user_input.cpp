@@ -74,12 +74,17 @@ std::optional<QKeyCombination> keyNamed(const std::string &keys)
 
 void pressKey(toolkit::TForm &form, QKeyCombination key)
 {
-    if (!form.isActiveWindow())
+    // The window of the program's that has the focus: the main one or one that belongs to it.
+    QWidget *active = QApplication::activeWindow();
+    QWidget *owner = active;
+    while (owner && owner != &form)
+        owner = owner->parentWidget();
+    if (!owner)
         return;
     Qt::Key code = key.key();
     if (code == Qt::Key_Tab && (key.keyboardModifiers() & Qt::ShiftModifier))
         code = Qt::Key_Backtab; // what a keyboard sends for Shift+Tab
-    QTest::keyClick(form.windowHandle(), code, key.keyboardModifiers());
+    QTest::keyClick(active->windowHandle(), code, key.keyboardModifiers());
 }
 
 void quietRefusedClicks()

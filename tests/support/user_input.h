@@ -32,7 +32,8 @@ void clickAt(QWidget &window, QPoint at);
 // A key written as Qt writes key sequences ("Ctrl+Tab", "Alt+C", "Space"); none if it is not one.
 std::optional<QKeyCombination> keyNamed(const std::string &keys);
 
-// A key press as a keyboard makes it; it reaches the window only while it has the focus.
+// A key press as a keyboard makes it; it reaches the window, or a window of its own such as its
+// list of results, only while that has the focus.
 void pressKey(toolkit::TForm &form, QKeyCombination key);
 
 // Keeps Qt Test from warning of every click that lands on a disabled control, which random

@@ -11,44 +11,25 @@
 
 namespace timelines {
 
-// What a handler may do to DrawCounter.
-struct CounterRule {
-    enum class Kind { Keeps, Resets, Counts };
-    Kind kind = Kind::Keeps;
-    // Counts: the count at which the handler sets the counter back to 0; 0 for never.
-    int resetAt = 0;
-    // A refused timer can end the handler after its count but before its reset.
-    bool refusalSkipsReset = false;
-};
-
-// What a timer's handler may do: to DrawCounter, and to which marker.
-struct TickRule {
-    std::string_view timer;
-    CounterRule counter;
-    std::string_view moves {}; // the marker it may move, if any
-};
-
 namespace {
 
-using enum CounterRule::Kind;
+using pages::TickEffect;
+using enum TickEffect::Counter;
 
 // The start-up handler and every click handler (the Start panels') set the counter to 0 as their
 // first step.
-constexpr CounterRule startRule {Resets};
+constexpr TickEffect::Counter startEffect = Resets;
 
-constexpr auto tickRules = std::to_array<TickRule>({
-    {"Timer1", {Counts, 30}, "Image1"}, // first spin: 0 again on the count of 30
-    {"Timer2", {Resets, 0, true}}, // pause: 0 after starting the second spin
-    {"Timer3", {Counts}, "Image1"}, // second spin: stays at 30 when it finishes
-    {"Timer4", {Keeps}, "Image1"}, // idle bob
-    {"Timer5", {Keeps}, "Image1"}, // idle slide
-    {"Timer6", {Counts, 4, true}, "Image2"}, // three-digit reveal: 0 again on 4, after
-                                             // restarting the blink
-    {"Timer7", {Keeps}, "Image2"}, // three-digit marker slide
-    {"Timer8", {Keeps}}, // three-digit blink
-    {"Timer9", {Counts, 5, true}}, // four-digit reveal: 0 again on 5, after restarting the blink
-    {"Timer10", {Keeps}}, // four-digit blink
-});
+// The effect that the page of a timer states for its ticks, if any.
+const TickEffect *effectOf(const std::string &timer)
+{
+    for (const pages::Page *page : pages::windowPages) {
+        const auto found = std::ranges::find(page->tickEffects, timer, &TickEffect::timer);
+        if (found != page->tickEffects.end())
+            return &*found;
+    }
+    return nullptr;
+}
 
 // Whether `value` lies on the walk from `start` in steps of `step` that leaves the walk on
 // reaching `turn` (where the idle animations jump back).
@@ -104,12 +85,11 @@ Watcher::Watcher(TForm1 &form, support::VirtualTimerService &virtualTime,
         }
     }
     for (const auto &timer : form.timers()) {
-        const auto rule = std::ranges::find(tickRules, timer->Name(), &TickRule::timer);
-        if (rule == tickRules.end())
-            throw std::runtime_error(
-                "the watcher has no rule for " + timer->Name()
-                + ": what does its handler do to DrawCounter and the markers?");
-        timers_.push_back({timer.get(), &*rule});
+        const TickEffect *effect = effectOf(timer->Name());
+        if (!effect)
+            throw std::runtime_error("no page states what a tick of " + timer->Name()
+                                     + " does to DrawCounter and the markers (tickEffects)");
+        timers_.push_back({timer.get(), effect});
         for (const support::TimerProperty &property : support::timerProperties) {
             watched_.push_back(
                 {timer->Name() + '.' + std::string(property.name),
@@ -267,28 +247,33 @@ void Watcher::check(Handler handler, const WatchedTimer *ticked, const State &no
 
 void Watcher::checkCounter(Handler handler, const WatchedTimer *ticked, const State &now)
 {
-    CounterRule rule;
-    if (handler == Handler::FormActivate || handler == Handler::Click)
-        rule = startRule;
-    else if (handler == Handler::Timer)
-        rule = ticked->rule->counter;
-    const bool refused = now.errors != last_.errors;
+    TickEffect::Counter effect = Keeps;
+    draw::DrawCount resetAt = 0;
+    if (handler == Handler::FormActivate || handler == Handler::Click) {
+        effect = startEffect;
+    } else if (handler == Handler::Timer) {
+        effect = ticked->effect->counter;
+        resetAt = ticked->effect->resetAt;
+    }
+    // A refused timer ends a tick's handler part way, possibly after its count and before its
+    // reset; the start handlers reset first.
+    const bool refused = handler == Handler::Timer && now.errors != last_.errors;
     const draw::DrawCount before = last_.counter;
     // The count wraps around as a 32-bit counter does.
     const auto counted = static_cast<draw::DrawCount>(static_cast<std::uint32_t>(before) + 1);
     std::vector<draw::DrawCount> allowed;
-    switch (rule.kind) {
+    switch (effect) {
     case Keeps:
         allowed = {before};
         break;
     case Resets:
         allowed = {0};
-        if (refused && rule.refusalSkipsReset)
+        if (refused)
             allowed.push_back(before);
         break;
     case Counts:
-        allowed = {counted == rule.resetAt ? 0 : counted};
-        if (refused && rule.refusalSkipsReset)
+        allowed = {counted == resetAt ? 0 : counted};
+        if (refused)
             allowed.push_back(counted);
         break;
     }
@@ -301,7 +286,7 @@ void Watcher::checkMarkers(Handler handler, const WatchedTimer *ticked, const St
 {
     const auto moves = [&](std::string_view marker) {
         return handler == Handler::FormActivate
-            || (handler == Handler::Timer && ticked->rule->moves == marker);
+            || (handler == Handler::Timer && ticked->effect->moves == marker);
     };
     const QPoint at1 = now.markers[0], at2 = now.markers[1];
     if (!moves("Image1") && at1 != last_.markers[0])

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/tform1.h"
+#include "pages/pages.h"
 #include "tests/support/properties.h"
 #include "tests/support/recording_error_box.h"
 #include "tests/support/virtual_time.h"
@@ -13,8 +13,6 @@
 
 namespace timelines {
 
-struct TickRule;
-
 // Watches one run of the window on virtual time: after every tick and every action it records
 // what changed (the trace) and checks what must hold at every step:
 // - a static text shows nothing or one digit; a shown comment is one of the ten;
@@ -23,8 +21,9 @@ struct TickRule;
 // - a timer ticks only while enabled, one interval after it was enabled and every interval
 //   after that, never late; after the window has closed nothing ticks;
 // - an error box comes only from a refused timer.
-// It watches every control and every timer of the window; a timer for which it has no rule of
-// what its handler does is refused at once (std::runtime_error), never left unwatched.
+// It watches every control and every timer of the window, each timer by the effect its page states
+// for its ticks (pages::TickEffect); a timer that no page states an effect for is refused at once
+// (std::runtime_error), never left unwatched.
 class Watcher final : public QObject {
 public:
     Watcher(TForm1 &form, support::VirtualTimerService &virtualTime,
@@ -52,10 +51,10 @@ private:
         std::string name;
         std::function<support::Value()> read;
     };
-    // One of the window's timers with the rule of its handler and the next tick it is owed.
+    // One of the window's timers with the effect of its ticks and the next tick it is owed.
     struct WatchedTimer {
         toolkit::TTimer *timer;
-        const TickRule *rule;
+        const pages::TickEffect *effect;
         std::int64_t due = 0;
     };
     struct State {

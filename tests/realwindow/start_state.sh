@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The window started as its starter asks, under a real window manager (Openbox on Xvfb), STATE
+# naming the start:
+#  maximized  --maximized: the window manager holds the window maximised (_NET_WM_STATE_MAXIMIZED_
+#             VERT and _HORZ) and its frame covers the work area exactly; the controls keep their
+#             places (the client area's corner matches the scenario runner's pictures of the
+#             start-up state) and the window's olive fills the rest of the client area. Alt+C
+#             ends the program with exit code 0.
+#  minimized  --minimized: the window is iconic (WM_STATE) and unmapped, and stays so while the
+#             idle animation steps seven times. Restored by the user (activated through the window
+#             manager) it shows the start-up state, the two-digit page's marker at rest or within
+#             five steps of it: had the start-up handler run before the restore, the marker would
+#             be seven steps or more further on; had it never run, the marker would drift off the
+#             ruler from its stored place, on neither idle cycle. It then lies where a normal start
+#             places it, and Alt+C ends the program with exit code 0.
+#  iconic     -iconic: iconic and unmapped as with --minimized; asked to close by the window
+#             system while iconic, the program ends with exit code 0.
+# Usage: start_state.sh PROGRAM TOOLS_DIR SOURCE_DIR STATE
+set -euo pipefail
+
+program=$1 tools=$2 source=$3 state=$4
+source "$source/x_session.sh"
+check=$tools/window_check
+
+# The start-up state as the scenario runner pictures it, on the offscreen platform.
+(cd "$work" && QT_QPA_PLATFORM=offscreen "$tools/porumika-scenario" "$source/start-up.scn" \
+    >/dev/null) || fail "scenario runner could not make the reference pictures"
+references=("$work"/start-up-*.png)
+
+# Whether the window's state (window_check state) has a line matching each extended regular
+# expression given.
+holds_state() {
+    local pattern
+    "$check" state "$window" >"$work/state" || return 1
+    for pattern in "$@"; do grep -qE -- "$pattern" "$work/state" || return 1; done
+}
+
+# Waits up to 10 s for the window's state to hold the patterns given; fails saying WHAT if not.
+await_state() {
+    local what=$1
+    shift
+    await "$what" holds_state "$@"
+}
+
+# Waits up to 10 s for the command given to exit 0; fails saying WHAT, with the window's state
+# as last read, if it does not.
+await() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    cat "$work/state" >&2
+    fail "$what"
+}
+
+# Whether the window manager holds the window maximised, its frame over the work area, which it
+# announces once it has started.
+maximised_over_work_area() {
+    local area
+    area=$("$check" work-area) || return 1
+    holds_state '^WM_STATE Normal$' '^map IsViewable$' \
+        '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_VERT( |$)' \
+        '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_HORZ( |$)' "^frame $area\$" \
+        || { echo "work area $area" >>"$work/state"; return 1; }
+}
+
+iconic=('^WM_STATE Iconic$' '^map IsUnmapped$')
+
+start_display
+start_window_manager
+case $state in
+maximized)
+    start_program -- --maximized
+    await "the window is not maximised with its frame over the work area" maximised_over_work_area
+    read -r _ x y width height < <(grep '^client ' "$work/state")
+    echo "maximised: frame over the work area, client area at $x,$y, ${width}x$height"
+    await_screen maximized 10 "maximised, the client area does not show the start-up state, the controls in their places" \
+        "$check" match "$screen" "$x" "$y" "${references[@]}"
+    # Right of the window's stored client area and below it, the window's colour alone.
+    read -r drawn_width drawn_height < <(file -b "${references[0]}" \
+        | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
+    [ "$width" -gt "$drawn_width" ] && [ "$height" -gt "$drawn_height" ] \
+        || fail "the maximised client area is no larger than the window's stored one"
+    for band in "$((x + drawn_width)) $y $((width - drawn_width)) $height" \
+        "$x $((y + drawn_height)) $drawn_width $((height - drawn_height))"; do
+        # shellcheck disable=SC2086 # the band is four numbers
+        colour=$("$check" uniform "$screen" $band) \
+            || fail "the client area beyond the controls is not one colour: $colour (kept in $(keep "$screen" maximized.png))"
+        [ "$colour" = "#808000" ] || fail "the client area beyond the controls is $colour, not olive"
+    done
+    close_program alt+c
+    ;;
+minimized)
+    start_program QT_LOGGING_RULES=porumika.timers.debug=true -- --minimized
+    await_state "the window did not start minimised" "${iconic[@]}"
+    steps() { grep -c '^porumika\.timers: Timer5 tick' "$messages" || true; }
+    for _ in $(seq 150); do
+        [ "$(steps)" -ge 7 ] && break
+        sleep 0.1
+    done
+    [ "$(steps)" -ge 7 ] || fail "the idle animation did not step seven times: $(steps) steps"
+    holds_state "${iconic[@]}" || fail "the window showed before it was restored"
+    echo "minimised: iconic and unmapped while the idle animation stepped $(steps) times"
+    xdotool windowactivate --sync "$window" 2>"$work/xdotool.log" \
+        || { cat "$work/xdotool.log" >&2; fail "xdotool could not restore the window"; }
+    await_state "the window was not restored" '^WM_STATE Normal$' '^map IsViewable$'
+    await_placement
+    read -r x y _ <<<"$placed"
+    await_screen minimized 10 "restored, the window does not show the start-up state" \
+        "$check" match "$screen" "$x" "$y" "${references[@]}"
+    echo "restored: the start-up state shows"
+    check_normal_placement
+    close_program alt+c
+    ;;
+iconic)
+    start_program -- -iconic
+    await_state "the window did not start iconic" "${iconic[@]}"
+    echo "iconic and unmapped"
+    close_program window-system "iconic"
+    ;;
+*)
+    fail "no start state named $state"
+    ;;
+esac
+echo "PASS"
