@@ -4,15 +4,15 @@
 # The program must show its modal error box with the error icon, the text "ﾀｲﾏｰを取得できません."
 # and the program file's title, and keep no timer descriptor for the refused timer; after OK the
 # program goes on, and a later Start click draws as usual.
-# Usage: error_box.sh PROGRAM TOOLS_DIR SOURCE_DIR
+# Usage: error_box.sh PROGRAM TOOLS_DIR PICTURES_DIR
+# PICTURES_DIR holds the runner's pictures of error-box-reference.scn (the test runner_pictures
+# makes them).
 set -euo pipefail
-program=$1 tools=$2 source=$3
+program=$1 tools=$2 pictures=$3
 source "$(dirname "$0")/../realwindow/x_session.sh"
 start_display
 close_within_ms=1000
 
-(cd "$work" && "$tools/porumika-scenario" "$source/error-box-reference.scn" >/dev/null) \
-    || fail "the scenario runner could not make the reference pictures"
 read_places
 
 # The title of the program's taskbar entry: its file's name up to the first ".", capitalised.
@@ -49,11 +49,14 @@ timers_after=$(timer_descriptors)
     || fail "the program holds $timers_after timer descriptors after the refusal, $timers_before before"
 echo "timer descriptors: $timers_before before the refused click, $timers_after after it"
 
-click_on Panel7
-sleep 9
+# The draw's result shows within the page's draw, as long as the window says it lasts.
 read -r x y <<<"$(window_position)"
-await_screen three-digit-after-refusal 10 "the draw after the error box does not match" \
-    "$tools/window_check" match "$screen" "$x" "$y" "$work/three-digit-after-refusal.png"
-echo "a later draw shows its third digit as it should"
+click_on Panel7
+started=$(now_ns)
+await_screen three-digit-after-refusal $(( page_draw_ms[$(page_index TabSheet2)] + late_ms )) \
+    "the draw after the error box does not match" \
+    "$tools/window_check" match "$screen" "$x" "$y" "$pictures/three-digit-after-refusal.png"
+echo "a later draw shows its third digit as it should," \
+    "$(( ($(now_ns) - started) / 1000000 )) ms after Start"
 close_program alt+c
 echo "PASS"

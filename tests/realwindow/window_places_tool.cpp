@@ -6,8 +6,9 @@
 //       coordinates
 //   window_places pages
 //       prints one line per page, in page order: the page's name, how long its draw lasts in ms
-//       (learned on virtual time, from the Start click to the tick that ends it), then the name of
-//       its Start control (the control on it with a click handler)
+//       (learned on virtual time, from the Start click to the tick that ends it), the name of its
+//       Start control (the control on it with a click handler), and the name of the timer whose
+//       tick ends the draw and which stops there (in the tick trace, the draw's end)
 //   window_places results
 //       prints one line per page, in page order: the page's name, when its result shows in ms
 //       (learned on virtual time, from the Start click to the tick that shows its "大当たり"), the
@@ -50,7 +51,7 @@ void printPages(const TForm1 &form)
     const std::vector<support::PageDraw> draws = support::learnPageDraws();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         std::cout << pages[i].page->Name() << ' ' << draws.at(i).drawMs << ' '
-                  << pages[i].starts.front()->Name() << '\n';
+                  << pages[i].starts.front()->Name() << ' ' << draws.at(i).lastTimer << '\n';
     }
 }
 
