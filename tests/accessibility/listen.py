@@ -7,9 +7,10 @@ window once, when the window appears, inside pyatspi's main loop, where libatspi
 object's states and names and updates them from the events alone. It then works the window from
 the keyboard (Tab, Shift+Tab, Ctrl+Tab through the pages), presses the first two pages' Start
 buttons through their action and starts the third page's draw with its key, Alt+S; then, with
-the focus on the close button, changes the page and copies its result (Ctrl+C). After every step
-it compares what it keeps with what the program says when asked afresh: any change the program
-did not report shows up as a difference.
+the focus on the close button, changes the page and copies its result (Ctrl+C), and opens and
+closes the list of results (Ctrl+H, Escape). After every step it compares what it keeps with what
+the program says when asked afresh: any change the program did not report shows up as a
+difference.
 
 The client starts the program (with the environment given) once it listens, as a screen reader
 runs before the programs it follows. The program's clock stands still at 12:34:56.789 UTC, so
@@ -18,8 +19,8 @@ the words of each result are known. How long each page's draw lasts it reads fro
 Usage: listen.py PROGRAM_LOG PAGES PROGRAM [NAME=VALUE...]   (the program's standard error goes
 to PROGRAM_LOG)
 
-Exits 0 only if the tree reads as expected (the Start buttons and the tabs telling the key
-Alt+S), the focus names the current tab, every change of a name or a state reached the client,
+Exits 0 only if the tree reads as expected (the Start buttons telling the key Alt+S, the tabs it
+and Ctrl+H), the focus names the current tab, every change of a name or a state reached the client,
 each page's controls and each result read as shown, each draw was told once, in words, without a
 flood of events while it ran, and a page change away from the tabs and a copy were told.
 """
@@ -35,7 +36,8 @@ from gi.repository import GLib
 
 TAIL = ["大当たり", "いい数字だね"]
 START_KEY = "Alt+S"
-START_HINT = "Alt+S でスタート"
+# How each tab is described: the page's key, then the window's.
+TAB_DESCRIPTION = "Alt+S でスタート、Ctrl+H でこれまでの結果"
 COMMENT = "いい数字だね"
 RULER = "0から9までの数字の目盛り"
 # Each page: its tab, what it reads at start and after its draw (the controls that both show and
@@ -154,7 +156,8 @@ def check_tree(frame):
     check([tab.name for tab in tabs] == [page["tab"] for page in PAGES],
           f"the tabs are {[tab.name for tab in tabs]}")
     for tab in tabs:
-        check(tab.description == START_HINT, f"{describe(tab)} is described {tab.description!r}")
+        check(tab.description == TAB_DESCRIPTION,
+              f"{describe(tab)} is described {tab.description!r}")
     for page in PAGES:
         start = named(frame, pyatspi.ROLE_PUSH_BUTTON, page["tab"] + " スタート")
         # AT-SPI's key binding: mnemonic;shortcut;accelerator.
@@ -351,7 +354,11 @@ def main():
               # From the close button, a page change and a copy are told; the focus stays.
               press("Tab", "push button", "閉じる(C)"),
               told_after("ctrl+Tab", PAGES[1]["tab"], pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)"),
-              told_after("ctrl+c", "444 をコピーしました", pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)")]
+              told_after("ctrl+c", "444 をコピーしました", pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)"),
+              # The list of results takes the focus onto its newest row, the time it finished
+              # first; closed, it gives the focus back, and the window tells what it kept.
+              press("ctrl+h", "table cell", "12:34:56"),
+              press("Escape", "push button", "閉じる(C)")]
 
     pyatspi.Registry.registerEventListener(
         guarded(on_event), "object", "focus")
