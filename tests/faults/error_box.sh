@@ -15,11 +15,9 @@ close_within_ms=1000
 
 read_places
 
-# The title of the program's taskbar entry: its file's name up to the first ".", capitalised.
-name=$(basename "$program")
-name=${name%%.*}
-name=${name,,}
-title=${name^}
+# The title of the program's taskbar entry, as the program makes it from its file's name.
+title=$("$tools/window_places" title "$program")
+[ -n "$title" ] || fail "the program gives its error box no title"
 
 # The program asks for three timers at start (the idle animations); the fourth is the first
 # that a Start click asks for.
@@ -30,6 +28,9 @@ timers_before=$(timer_descriptors)
 click_on Panel7
 box=$(shown_window "$title")
 [ -n "$box" ] || fail "no window titled $title appeared"
+# xdotool searches without regard to case: the title must be the program's to the letter.
+shown_title=$(xdotool getwindowname "$box")
+[ "$shown_title" = "$title" ] || fail "the error box is titled $shown_title, not $title"
 "$tools/dialog_check" "$box" "$title" "ﾀｲﾏｰを取得できません." >"$work/dialog.log" \
     || { cat "$work/dialog.log"; fail "the error box does not look as it should"; }
 cat "$work/dialog.log"

@@ -9,6 +9,8 @@
 //       (learned on virtual time, from the Start click to the tick that ends it), the name of its
 //       Start control (the control on it with a click handler), and the name of the timer whose
 //       tick ends the draw and which stops there (in the tick trace, the draw's end)
+//   window_places title PROGRAM
+//       prints the title the program file PROGRAM gives its taskbar entry and its error box
 //   window_places results
 //       prints one line per page, in page order: the page's name, when its result shows in ms
 //       (learned on virtual time, from the Start click to the tick that shows its "大当たり"), the
@@ -18,6 +20,7 @@
 #include "tests/realwindow/window_places.h"
 #include "tests/support/page_draws.h"
 #include "tests/support/test_window.h"
+#include "toolkit/error_box.h"
 
 #include <QApplication>
 #include <iostream>
@@ -61,9 +64,14 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const std::string_view mode = argc == 2 ? argv[1] : "";
+    const std::string_view mode = argc >= 2 ? argv[1] : "";
+    if (mode == "title" && argc == 3) {
+        std::cout << qUtf8Printable(toolkit::taskbarTitle(QString::fromLocal8Bit(argv[2])))
+                  << '\n';
+        return 0;
+    }
     if (argc > 2 || (mode != "" && mode != "pages" && mode != "results")) {
-        std::cerr << "usage: window_places [pages | results]\n";
+        std::cerr << "usage: window_places [pages | results | title PROGRAM]\n";
         return 2;
     }
     if (mode == "results") {
