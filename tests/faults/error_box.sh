@@ -23,9 +23,9 @@ title=$("$tools/window_places" title "$program")
 # that a Start click asks for.
 freeze_clock "$tools/libtimerfd_refusal.so"
 start_program "${frozen_clock[@]}" REFUSE_TIMERFD_CREATE=4
-click_on TabSheet2
+click_on "${pages[1]}" # the three-digit page, whose reference error-box-reference.scn draws
 timers_before=$(timer_descriptors)
-click_on Panel7
+click_on "${page_start[1]}"
 box=$(shown_window "$title")
 [ -n "$box" ] || fail "no window titled $title appeared"
 # xdotool searches without regard to case: the title must be the program's to the letter.
@@ -52,9 +52,9 @@ echo "timer descriptors: $timers_before before the refused click, $timers_after 
 
 # The draw's result shows within the page's draw, as long as the window says it lasts.
 read -r x y <<<"$(window_position)"
-click_on Panel7
+click_on "${page_start[1]}"
 started=$(now_ns)
-await_screen three-digit-after-refusal $(( page_draw_ms[$(page_index TabSheet2)] + late_ms )) \
+await_screen three-digit-after-refusal $(( page_draw_ms[1] + late_ms )) \
     "the draw after the error box does not match" \
     "$tools/window_check" match "$screen" "$x" "$y" "$pictures/three-digit-after-refusal.png"
 echo "a later draw shows its third digit as it should," \

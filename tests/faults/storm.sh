@@ -50,7 +50,7 @@ for i in "${!pages[@]}"; do
     click_on "${page_start[i]}"
     sleep_ms $(( page_draw_ms[i] + 500 )) # with half a second to spare
 done
-click_on TabSheet1
+click_on "${pages[0]}"
 head -n "$warm_up" "$work/plan" | play
 sleep 2
 warm=$(resident_kib)
@@ -60,8 +60,7 @@ echo "storm over after $(( ($(now_ns) - started) / 1000000000 )) s; the program 
 
 # Once the storm's own draws have ended (the storm's last Start click may have come at its very
 # end), a draw on the two-digit page must run to its end.
-first=$(page_index TabSheet1)
-sleep_ms $(( page_draw_ms[first] + late_ms ))
+sleep_ms $(( page_draw_ms[0] + late_ms ))
 read -r x y <<<"$(window_position)"
 read -r _ _ left top width height <<<"${place[Panel3]}"
 # The comparison is fault_plan's, which forgives the edges of the large digits.
@@ -70,13 +69,13 @@ drawn() {
         "$left" "$top" "$width" "$height"
 }
 not_drawn() { ! drawn; }
-click_on TabSheet1
-click_on Panel4
+click_on "${pages[0]}"
+click_on "${page_start[0]}"
 started=$(now_ns)
 # The click clears the result at once: no grab may pass for the end of a draw of the storm's.
 await_screen after-storm-click "$late_ms" "the Start click after the storm left a result shown" \
     not_drawn
-await_screen after-storm $(( page_draw_ms[first] + late_ms )) \
+await_screen after-storm $(( page_draw_ms[0] + late_ms )) \
     "a Start click after the storm did not draw to the end" drawn
 echo "a Start click after the storm draws to the end, $(( ($(now_ns) - started) / 1000000 )) ms" \
     "after Start: boxes 4 and 2, the sun and 大当たり"

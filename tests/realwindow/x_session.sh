@@ -216,15 +216,6 @@ read_places() {
     [ "${#pages[@]}" -gt 0 ] || fail "window_places found no pages"
 }
 
-# Prints the index, in page order, of the page named $1.
-page_index() {
-    local i
-    for i in "${!pages[@]}"; do
-        [ "${pages[i]}" != "$1" ] || { echo "$i"; return; }
-    done
-    fail "no page named $1 in the window"
-}
-
 # How much later than the window states it a draw may show its end on a loaded machine, in ms.
 late_ms=5000
 
