@@ -82,9 +82,11 @@ if [ -n "${ORCA_KEEP:-}" ]; then
         2>/dev/null || true
 fi
 if [ "$status" -ne 0 ]; then
-    echo "--- the program's standard error:" >&2; cat "$work/program.log" >&2
-    echo "--- Orca's standard output and error:" >&2; cat "$work/orca.out" >&2
-    echo "--- the session's standard error:" >&2; cat "$work/session.log" >&2
+    # Each log as far as it got: a plan refused before the program started leaves it none.
+    for log in "program.log:the program's standard error" "orca.out:Orca's standard output and error" \
+        "session.log:the session's standard error"; do
+        [ ! -f "$work/${log%%:*}" ] || { echo "--- ${log#*:}:" >&2; cat "$work/${log%%:*}" >&2; }
+    done
     for log in speech.log orca-debug.log; do
         [ -f "$work/$log" ] && echo "kept $(keep "$work/$log" "orca-$log")" >&2
     done

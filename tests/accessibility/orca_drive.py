@@ -13,6 +13,9 @@ Plan lines (blank lines and # comments are skipped). Steps:
     click X Y        a left click at that point of the window's client area
     review           Orca's flat review of the window, line by line, from the top (the desktop
                      layout's keypad keys), then back to following the focus
+a promise the plan makes of itself, checked before anything runs:
+    every-page       the plan has a listen-draw for every page of the window, so that a page
+                     added to the window cannot be left out of the tour unnoticed
 and what the step before must have said:
     says TEXT        some utterance contains TEXT
     says-once TEXT   exactly one utterance contains TEXT
@@ -164,7 +167,7 @@ def read_plan(plan):
                 if not steps or (verb != "says-only") != bool(rest):
                     sys.exit(f"FAIL: {plan}:{number}: {verb} {rest}: misplaced or malformed")
                 steps[-1][1].append((verb, rest))
-            elif verb in ("listen", "listen-draw", "key", "click", "review"):
+            elif verb in ("listen", "listen-draw", "key", "click", "review", "every-page"):
                 steps.append(([verb] + rest.split(), []))
             else:
                 sys.exit(f"FAIL: {plan}:{number}: unknown step {verb!r}")
@@ -178,6 +181,12 @@ def main():
     for step, _ in steps:
         if step[0] == "listen-draw" and (len(step) != 2 or step[1] not in draws):
             sys.exit(f"FAIL: {plan}: {' '.join(step)}: the window has no such page")
+    if any(step[0] == "every-page" for step, _ in steps):
+        drawn = {step[1] for step, _ in steps if step[0] == "listen-draw"}
+        left_out = [page for page in draws if page not in drawn]
+        if left_out:
+            sys.exit(f"FAIL: {plan}: no draw on {', '.join(left_out)}, though it tours every page")
+    steps = [(step, expectations) for step, expectations in steps if step[0] != "every-page"]
     speech = Speech(speech_log)
     ready = wait_for_orca(speech)
     print(f"# Orca ready after {ready:.1f} s")

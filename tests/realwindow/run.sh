@@ -20,25 +20,26 @@ window_origin="0 0" # no window manager: the client area starts at the screen's 
 
 # The pages, their Start panels and their draws, from the program's own window.
 read_places
-[ "${#pages[@]}" -eq 3 ] || fail "the window has ${#pages[@]} pages; this test draws on three"
 
 start_display
 freeze_clock
 
 now_ms() { echo $(( $(now_ns) / 1000000 )); }
 
-# Draws on the page with index `page` (in page order), called `name`: `keys` to reach it, then a
-# click on its Start panel. The screen must come to match one of the pictures given within the
-# page's draw, as long as the window says it lasts, and `late_ms` more; then the trace must tell
-# of the draw's end, so that the next draw does not share the step counter with this one.
+# Draws on the page with index `page` (in page order): `keys` to reach it, then a click on its
+# Start panel. The screen must come to match the page's picture (PAGE.png, or PAGE-idle.png where
+# there is one) within the page's draw, as long as the window says it lasts, and `late_ms` more;
+# then the trace must tell of the draw's end, so that the next draw does not share the step
+# counter with this one.
 draw_on_page() {
-    local page=$1 name=$2 keys=$3 stops started
-    shift 3
+    local page=$1 keys=$2 name=${pages[$1]} stops started
+    local pictures_given=("$pictures/$name.png")
+    [ -f "${pictures_given[0]}" ] || fail "$name: no picture of its result ($name.png)"
+    [ ! -f "$pictures/$name-idle.png" ] || pictures_given+=("$pictures/$name-idle.png")
     [ -z "$keys" ] || xdotool key --clearmodifiers "$keys"
     stops=$(trace_stops "${page_end[page]}")
     click_on "${page_start[page]}"
     started=$(now_ns)
-    local pictures_given=("${@/#/$pictures/}")
     await_screen "$name" $(( page_draw_ms[page] + late_ms )) "$name: the screen does not match" \
         "$tools/window_check" match "$screen" $window_origin "${pictures_given[@]}"
     echo "$name: the screen matches $(( ($(now_ns) - started) / 1000000 )) ms after Start"
@@ -49,15 +50,16 @@ draw_on_page() {
 start_program "${frozen_clock[@]}" QT_LOGGING_RULES=porumika.timers.debug=true
 read -r x y <<<"$(window_position)"
 [ "$x $y" = "$window_origin" ] || fail "window at $x,$y"
-# The first click on Start also gives the window the keyboard focus for the page keys after it.
-draw_on_page 0 two-digit "" two-digit.png two-digit-idle.png
-# The three-digit page shows its result with its third digit, before the tick that ends its draw.
-draw_on_page 1 three-digit ctrl+Tab three-digit.png
-draw_on_page 2 four-digit ctrl+Tab four-digit.png
+# Every page in turn, the next reached with Ctrl+Tab. The first click on Start also gives the
+# window the keyboard focus for the page keys after it.
+for page in "${!pages[@]}"; do
+    if [ "$page" -eq 0 ]; then draw_on_page "$page" ""; else draw_on_page "$page" ctrl+Tab; fi
+done
 close_program alt+c
-# The idle animations' and blinks' ticks are left out: how many there are depends on how long
-# the test took.
-awk -v uncounted="Timer4 Timer5 Timer7 Timer8 Timer10" -f "$source/reduce_trace.awk" \
+# The ticks of the idle animations and the blinks (the timers whose ticks leave the counter as it
+# is, as the pages state it) are left out: how many there are depends on how long the test took.
+uncounted=$("$tools/window_places" idle-timers) || fail "window_places could not read the timers"
+awk -v uncounted="$uncounted" -f "$source/reduce_trace.awk" \
     "$messages" >"$work/trace" || fail "the tick trace is malformed"
 diff -u "$source/trace.txt" "$work/trace" || fail "the tick trace differs from trace.txt"
 echo "the tick trace holds $(grep -c '^porumika\.timers: ' "$messages") lines as expected"

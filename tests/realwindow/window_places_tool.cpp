@@ -9,6 +9,9 @@
 //       (learned on virtual time, from the Start click to the tick that ends it), the name of its
 //       Start control (the control on it with a click handler), and the name of the timer whose
 //       tick ends the draw and which stops there (in the tick trace, the draw's end)
+//   window_places idle-timers
+//       prints the names of the timers whose ticks leave the shared counter as it is (the idle
+//       animations and the blinks), as their pages state it, one line
 //   window_places title PROGRAM
 //       prints the title the program file PROGRAM gives its taskbar entry and its error box
 //   window_places results
@@ -17,6 +20,7 @@
 //       name of the control whose showing finishes the result, then the names of its result boxes
 //       in order, one per digit
 
+#include "pages/pages.h"
 #include "tests/realwindow/window_places.h"
 #include "tests/support/page_draws.h"
 #include "tests/support/test_window.h"
@@ -58,6 +62,20 @@ void printPages(const TForm1 &form)
     }
 }
 
+void printIdleTimers()
+{
+    const char *separator = "";
+    for (const pages::Page *page : pages::windowPages) {
+        for (const pages::TickEffect &effect : page->tickEffects) {
+            if (effect.counter == pages::TickEffect::Counter::Keeps) {
+                std::cout << separator << effect.timer;
+                separator = " ";
+            }
+        }
+    }
+    std::cout << '\n';
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,13 +84,16 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const std::string_view mode = argc >= 2 ? argv[1] : "";
     if (mode == "title" && argc == 3) {
-        std::cout << qUtf8Printable(toolkit::taskbarTitle(QString::fromLocal8Bit(argv[2])))
-                  << '\n';
+        std::cout << qUtf8Printable(toolkit::taskbarTitle(QString::fromLocal8Bit(argv[2]))) << '\n';
         return 0;
     }
-    if (argc > 2 || (mode != "" && mode != "pages" && mode != "results")) {
-        std::cerr << "usage: window_places [pages | results | title PROGRAM]\n";
+    if (argc > 2 || (mode != "" && mode != "pages" && mode != "results" && mode != "idle-timers")) {
+        std::cerr << "usage: window_places [pages | results | idle-timers | title PROGRAM]\n";
         return 2;
+    }
+    if (mode == "idle-timers") {
+        printIdleTimers();
+        return 0;
     }
     if (mode == "results") {
         printResults();
