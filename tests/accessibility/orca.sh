@@ -83,8 +83,8 @@ if [ -n "${ORCA_KEEP:-}" ]; then
 fi
 if [ "$status" -ne 0 ]; then
     # Each log as far as it got: a plan refused before the program started leaves it none.
-    for log in "program.log:the program's standard error" "orca.out:Orca's standard output and error" \
-        "session.log:the session's standard error"; do
+    for log in "program.log:the program's standard error" \
+        "orca.out:Orca's standard output and error" "session.log:the session's standard error"; do
         [ ! -f "$work/${log%%:*}" ] || { echo "--- ${log#*:}:" >&2; cat "$work/${log%%:*}" >&2; }
     done
     for log in speech.log orca-debug.log; do
