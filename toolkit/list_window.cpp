@@ -2,20 +2,22 @@
 
 #include "text.h"
 
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace toolkit {
 
 namespace {
 
 // The list itself: a table whose rows are selected whole. Home and End go to the first and the
-// last row (a plain table keeps them within the row), Ctrl+C copies whole rows (a plain table
-// copies the current cell), and Escape closes the window.
+// last row, in the same column (a plain table keeps them within the row), Ctrl+C copies whole rows
+// (a plain table copies the current cell), and Escape closes the window.
 class RowTable final : public QTableWidget {
 public:
     RowTable(QWidget &window, std::function<void()> copy)
@@ -28,8 +30,9 @@ public:
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
-        if (action == MoveHome || action == MoveEnd)
-            modifiers |= Qt::ControlModifier;
+        if ((action == MoveHome || action == MoveEnd) && rowCount() > 0)
+            return model()->index(action == MoveHome ? 0 : rowCount() - 1,
+                                  std::max(currentIndex().column(), 0));
         return QTableWidget::moveCursor(action, modifiers);
     }
 
@@ -60,6 +63,14 @@ std::string copiedText(QStringList columns)
     return columns.join(u'\t').toStdString();
 }
 
+// Assistive technology knows the list window as a window of the program's, by its title, as it
+// knows the main one; Qt would make it a mere part of one.
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    auto *window = dynamic_cast<ListWindow *>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 ListWindow::ListWindow(QWidget &owner, const Settings &settings)
@@ -69,9 +80,10 @@ ListWindow::ListWindow(QWidget &owner, const Settings &settings)
       narrator_(*this, QString()),
       table_(new RowTable(*this, [this] { copySelectedRows(); }))
 {
+    static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(accessible);
     setWindowTitle(toQString(settings.title));
     setFont(toQFont(settings.font));
-    table_->setAccessibleName(windowTitle());
     table_->setColumnCount(static_cast<int>(settings.headings.size()));
     QStringList headings;
     for (std::string_view heading : settings.headings)

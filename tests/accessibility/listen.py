@@ -7,18 +7,20 @@ window once, when the window appears, inside pyatspi's main loop, where libatspi
 object's states and names and updates them from the events alone. It then works the window from
 the keyboard (Tab, Shift+Tab, Ctrl+Tab through the pages), presses the first two pages' Start
 buttons through their action and starts the third page's draw with its key, Alt+S; then, with
-the focus on the close button, changes the page and copies its result (Ctrl+C). After every step
-it compares what it keeps with what the program says when asked afresh: any change the program
-did not report shows up as a difference.
+the focus on the close button, changes the page and copies its result (Ctrl+C), and opens and
+closes the list of results (Ctrl+H, Escape). After every step it compares what it keeps with what
+the program says when asked afresh: any change the program did not report shows up as a
+difference.
 
 The client starts the program (with the environment given) once it listens, as a screen reader
 runs before the programs it follows. The program's clock stands still at 12:34:56.789 UTC, so
-the words of each result are known.
-Usage: listen.py PROGRAM_LOG PROGRAM [NAME=VALUE...]   (the program's standard error goes to
-PROGRAM_LOG)
+the words of each result are known. How long each page's draw lasts it reads from PAGES, what
+`window_places pages` prints of the window.
+Usage: listen.py PROGRAM_LOG PAGES PROGRAM [NAME=VALUE...]   (the program's standard error goes
+to PROGRAM_LOG)
 
-Exits 0 only if the tree reads as expected (the Start buttons and the tabs telling the key
-Alt+S), the focus names the current tab, every change of a name or a state reached the client,
+Exits 0 only if the tree reads as expected (the Start buttons telling the key Alt+S, the tabs it
+and Ctrl+H), the focus names the current tab, every change of a name or a state reached the client,
 each page's controls and each result read as shown, each draw was told once, in words, without a
 flood of events while it ran, and a page change away from the tabs and a copy were told.
 """
@@ -34,36 +36,38 @@ from gi.repository import GLib
 
 TAIL = ["大当たり", "いい数字だね"]
 START_KEY = "Alt+S"
-START_HINT = "Alt+S でスタート"
+# How each tab is described: the page's key, then the window's.
+TAB_DESCRIPTION = "Alt+S でスタート、Ctrl+H でこれまでの結果"
 COMMENT = "いい数字だね"
 RULER = "0から9までの数字の目盛り"
 # Each page: its tab, what it reads at start and after its draw (the controls that both show and
-# are visible, in reading order), the notification that tells its result, and how long to wait
-# for it (s).
+# are visible, in reading order), and the notification that tells its result.
 PAGES = [
     {"tab": "ナンバーズ3 ミニ",
      "before": ["ナンバーズ3 ミニ", "ナンバーズ3 ミニの結果", "1桁目 空欄", "2桁目 空欄", "",
                 RULER, "ナンバーズ3 ミニ スタート"],
      "after": ["ナンバーズ3 ミニ", "ナンバーズ3 ミニの結果", "太陽の絵", "1桁目 4", "2桁目 2",
                "大当たり", "", RULER, "ナンバーズ3 ミニ スタート"],
-     "told": "ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、" + "、".join(TAIL), "wait": 16},
+     "told": "ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、" + "、".join(TAIL)},
     {"tab": "ナンバーズ3",
      "before": ["ナンバーズ3", "ナンバーズ3の結果", "1桁目 空欄", "2桁目 空欄", "3桁目 空欄", "",
                 RULER, "ナンバーズ3 スタート"],
      "after": ["ナンバーズ3", "ナンバーズ3の結果", "1桁目 4", "2桁目 4", "3桁目 4", "大当たり",
                "", RULER, "ナンバーズ3 スタート"],
-     "told": "ナンバーズ3の結果、1桁目 4、2桁目 4、3桁目 4、" + "、".join(TAIL), "wait": 15},
+     "told": "ナンバーズ3の結果、1桁目 4、2桁目 4、3桁目 4、" + "、".join(TAIL)},
     {"tab": "ナンバーズ4",
      "before": ["ナンバーズ4", "ナンバーズ4の結果", "1桁目 空欄", "2桁目 空欄", "3桁目 空欄",
                 "4桁目 空欄", "ナンバーズ4 スタート"],
      "after": ["ナンバーズ4", "ナンバーズ4の結果", "1桁目 4", "2桁目 4", "3桁目 4", "4桁目 4",
                "大当たり", "ナンバーズ4 スタート"],
-     "told": "ナンバーズ4の結果、1桁目 4、2桁目 4、3桁目 4、4桁目 4、" + "、".join(TAIL),
-     "wait": 14},
+     "told": "ナンバーズ4の結果、1桁目 4、2桁目 4、3桁目 4、4桁目 4、" + "、".join(TAIL)},
 ]
-# After a draw is told, the next step comes this much later (ms): past the three-digit page's
-# closing tick, so that the draws do not share the step counter.
-PAUSE_MS = 4000
+# After a draw is told, the next step comes once the draw has ended, as long as the window says it
+# lasts, and this much later (ms): past its last tick, so that the next draw does not share the
+# step counter with it, and long enough for every idle animation and blink to tick, so that an
+# event one of them sent would be counted against the draw.
+LINGER_MS = 1500
+LATE_MS = 5000  # how much later than the window says a draw may be told, on a loaded machine
 SETTLE_MS = 700  # for the events of a key press to arrive
 DEADLINE = 150  # s for the whole run
 # The states a screen reader follows; a change of any of them must be reported.
@@ -152,7 +156,8 @@ def check_tree(frame):
     check([tab.name for tab in tabs] == [page["tab"] for page in PAGES],
           f"the tabs are {[tab.name for tab in tabs]}")
     for tab in tabs:
-        check(tab.description == START_HINT, f"{describe(tab)} is described {tab.description!r}")
+        check(tab.description == TAB_DESCRIPTION,
+              f"{describe(tab)} is described {tab.description!r}")
     for page in PAGES:
         start = named(frame, pyatspi.ROLE_PUSH_BUTTON, page["tab"] + " スタート")
         # AT-SPI's key binding: mnemonic;shortcut;accelerator.
@@ -181,14 +186,23 @@ def xdotool_key(keys):
     subprocess.run(["xdotool", "key", keys], check=True)
 
 
+def draw_lengths(path):
+    """How long each page's draw lasts (ms), in page order, from what window_places printed."""
+    with open(path, encoding="utf-8") as lines:
+        return [int(line.split()[1]) for line in lines if line.strip()]
+
+
 def main():
-    program_log, command, *environment = sys.argv[1:]
+    program_log, pages_file, command, *environment = sys.argv[1:]
+    draw_ms = draw_lengths(pages_file)
+    if len(draw_ms) != len(PAGES):
+        sys.exit(f"FAIL: the window has {len(draw_ms)} pages, this client knows {len(PAGES)}")
     # Like a screen reader, the client listens before the program starts.
     events = []  # (draw index, type, role, name, source id)
     told = [[] for _ in PAGES]
     messages = []  # every notification, in order
     focused = []  # the objects reported focused, in order
-    state = {"draw": -1}
+    state = {"draw": -1, "started": 0.0}
     steps = []
 
     def on_event(event):
@@ -207,7 +221,9 @@ def main():
                 and event.type == "object:state-changed:showing" and event.detail1):
             told[draw].append(source.name)
             if len(told[draw]) == 1:
-                GLib.timeout_add(PAUSE_MS, guarded(next_step))
+                ends = state["started"] + draw_ms[draw] / 1000
+                wait = max(0.0, ends - time.monotonic()) * 1000 + LINGER_MS
+                GLib.timeout_add(int(wait), guarded(next_step))
 
     def next_step():
         if not steps:
@@ -270,12 +286,13 @@ def main():
         """Starts the page's draw: through its Start button's action, or with the key."""
         def step():
             state["draw"] = page
+            state["started"] = time.monotonic()
             if by_key:
                 xdotool_key(START_KEY.lower())
             else:
                 start = named(frame, pyatspi.ROLE_PUSH_BUTTON, PAGES[page]["tab"] + " スタート")
                 start.queryAction().doAction(0)
-            GLib.timeout_add_seconds(PAGES[page]["wait"], give_up, page)
+            GLib.timeout_add(draw_ms[page] + LATE_MS, give_up, page)
         return step
 
     def told_after(keys, words, focus_role, focus_name):
@@ -320,7 +337,8 @@ def main():
 
     def give_up(page):
         if state["draw"] == page and not told[page]:
-            check(False, f"{PAGES[page]['tab']}: nothing told in {PAGES[page]['wait']} s")
+            check(False, f"{PAGES[page]['tab']}: nothing told in "
+                         f"{draw_ms[page] + LATE_MS} ms")
             pyatspi.Registry.stop()
         return False
 
@@ -336,7 +354,11 @@ def main():
               # From the close button, a page change and a copy are told; the focus stays.
               press("Tab", "push button", "閉じる(C)"),
               told_after("ctrl+Tab", PAGES[1]["tab"], pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)"),
-              told_after("ctrl+c", "444 をコピーしました", pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)")]
+              told_after("ctrl+c", "444 をコピーしました", pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)"),
+              # The list of results takes the focus onto its newest row, the time it finished
+              # first; closed, it gives the focus back, and the window tells what it kept.
+              press("ctrl+h", "table cell", "12:34:56"),
+              press("Escape", "push button", "閉じる(C)")]
 
     pyatspi.Registry.registerEventListener(
         guarded(on_event), "object", "focus")

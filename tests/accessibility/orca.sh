@@ -6,16 +6,17 @@
 # Prints the transcript of what Orca said after each step of PLAN, and fails if Orca did not say
 # what the plan expects (see orca_drive.py). A failing run keeps Orca's speech and debug logs in
 # the folder it runs in.
-# Usage: orca.sh PROGRAM PLAN [ja|C]   (the session's language; Japanese by default)
+# Usage: orca.sh PROGRAM TOOLS_DIR PLAN [ja|C]   (the session's language; Japanese by default)
 # ORCA_KEEP=DIR keeps Orca's debug log, its speech log and the program's standard error in DIR.
 set -euo pipefail
 
-program=$1 plan=$2 language=${3:-ja}
+program=$1 tools=$2 plan=$3 language=${4:-ja}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../realwindow/x_session.sh"
 for command in orca speech-dispatcher espeak-ng openbox xdotool; do
     command -v "$command" >/dev/null || fail "$command is not installed"
 done
+read_places # into $work/pages, for the plan's draws: how long each page's draw lasts
 start_display
 freeze_clock
 
@@ -62,8 +63,8 @@ dbus-run-session -- bash -c '
         --debug-file="$work/orca-debug.log" >"$work/orca.out" 2>&1 &
     orca=$!
     status=0
-    /usr/bin/python3 "$here/orca_drive.py" "$work/speech.log" "$plan" "$work/program.log" \
-        "$program" $frozen_env || status=$?
+    /usr/bin/python3 "$here/orca_drive.py" "$work/speech.log" "$plan" "$work/pages" \
+        "$work/program.log" "$program" $frozen_env || status=$?
     # Orca does not always end on SIGTERM (its shutdown waits on speech and the buses).
     kill "$orca" 2>/dev/null
     for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
@@ -81,9 +82,11 @@ if [ -n "${ORCA_KEEP:-}" ]; then
         2>/dev/null || true
 fi
 if [ "$status" -ne 0 ]; then
-    echo "--- the program's standard error:" >&2; cat "$work/program.log" >&2
-    echo "--- Orca's standard output and error:" >&2; cat "$work/orca.out" >&2
-    echo "--- the session's standard error:" >&2; cat "$work/session.log" >&2
+    # Each log as far as it got: a plan refused before the program started leaves it none.
+    for log in "program.log:the program's standard error" \
+        "orca.out:Orca's standard output and error" "session.log:the session's standard error"; do
+        [ ! -f "$work/${log%%:*}" ] || { echo "--- ${log#*:}:" >&2; cat "$work/${log%%:*}" >&2; }
+    done
     for log in speech.log orca-debug.log; do
         [ -f "$work/$log" ] && echo "kept $(keep "$work/$log" "orca-$log")" >&2
     done

@@ -5,11 +5,17 @@ Waits until Orca is ready, starts the program, then plays the steps of PLAN one 
 prints a transcript: each step, then what Orca spoke after it, an utterance a line.
 
 Plan lines (blank lines and # comments are skipped). Steps:
-    listen SECONDS   what Orca says in that time (at start, while a draw runs)
+    listen SECONDS   what Orca says in that time (at start)
+    listen-draw PAGE what Orca says while the draw on the page of that name runs, from the last
+                     key pressed until the draw has ended, as long as PAGES says it lasts, and
+                     then until Orca has been silent for QUIET seconds
     key KEYS...      keys as xdotool writes them (ctrl+Tab, shift+Tab, alt+s), one press each
     click X Y        a left click at that point of the window's client area
     review           Orca's flat review of the window, line by line, from the top (the desktop
                      layout's keypad keys), then back to following the focus
+a promise the plan makes of itself, checked before anything runs:
+    every-page       the plan has a listen-draw for every page of the window, so that a page
+                     added to the window cannot be left out of the tour unnoticed
 and what the step before must have said:
     says TEXT        some utterance contains TEXT
     says-once TEXT   exactly one utterance contains TEXT
@@ -19,8 +25,8 @@ After `key`, `click` and each flat review key, the step lasts until Orca has bee
 QUIET seconds. Each failed expectation is printed as a FAIL line after the step's transcript;
 exits 1 if there was one.
 
-Usage: orca_drive.py SPEECH_LOG PLAN PROGRAM_LOG PROGRAM [ENVIRONMENT...]   (the program's
-standard error goes to PROGRAM_LOG)
+Usage: orca_drive.py SPEECH_LOG PLAN PAGES PROGRAM_LOG PROGRAM [ENVIRONMENT...]   (the program's
+standard error goes to PROGRAM_LOG; PAGES is what `window_places pages` prints of the window)
 """
 
 import os
@@ -80,6 +86,12 @@ class Speech:
 
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
+
+
+def draw_lengths(path):
+    """How long each page's draw lasts (s), by the page's name, from what window_places printed."""
+    with open(path, encoding="utf-8") as lines:
+        return {words[0]: int(words[1]) / 1000 for words in map(str.split, lines) if words}
 
 
 def find_window():
@@ -155,7 +167,7 @@ def read_plan(plan):
                 if not steps or (verb != "says-only") != bool(rest):
                     sys.exit(f"FAIL: {plan}:{number}: {verb} {rest}: misplaced or malformed")
                 steps[-1][1].append((verb, rest))
-            elif verb in ("listen", "key", "click", "review"):
+            elif verb in ("listen", "listen-draw", "key", "click", "review", "every-page"):
                 steps.append(([verb] + rest.split(), []))
             else:
                 sys.exit(f"FAIL: {plan}:{number}: unknown step {verb!r}")
@@ -163,8 +175,18 @@ def read_plan(plan):
 
 
 def main():
-    speech_log, plan, program_log, program, *environment = sys.argv[1:]
+    speech_log, plan, pages, program_log, program, *environment = sys.argv[1:]
     steps = read_plan(plan)
+    draws = draw_lengths(pages)
+    for step, _ in steps:
+        if step[0] == "listen-draw" and (len(step) != 2 or step[1] not in draws):
+            sys.exit(f"FAIL: {plan}: {' '.join(step)}: the window has no such page")
+    if any(step[0] == "every-page" for step, _ in steps):
+        drawn = {step[1] for step, _ in steps if step[0] == "listen-draw"}
+        left_out = [page for page in draws if page not in drawn]
+        if left_out:
+            sys.exit(f"FAIL: {plan}: no draw on {', '.join(left_out)}, though it tours every page")
+    steps = [(step, expectations) for step, expectations in steps if step[0] != "every-page"]
     speech = Speech(speech_log)
     ready = wait_for_orca(speech)
     print(f"# Orca ready after {ready:.1f} s")
@@ -176,14 +198,19 @@ def main():
     window = find_window()
     print(f"# window after {time.monotonic() - started:.1f} s")
     failures = []
+    pressed = started  # when the last key was pressed
     for step, expectations in steps:
         verb, arguments = step[0], step[1:]
         if verb == "listen":
             said = speech.during(float(arguments[0]))
+        elif verb == "listen-draw":
+            ends = pressed + draws[arguments[0]]
+            said = speech.during(max(0.0, ends - time.monotonic())) + speech.until_quiet()
         elif verb == "key":
             said = []
             for keys in arguments:
                 xdotool("key", keys)
+                pressed = time.monotonic()
                 said += speech.until_quiet()
         elif verb == "click":
             xdotool("mousemove", "--window", window, *arguments, "click", "1")

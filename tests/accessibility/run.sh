@@ -3,11 +3,13 @@
 # accessibility bus of its own, its wall clock frozen at 12:34:56.789 UTC, followed by an AT-SPI
 # client (listen.py) that keeps what it reads as a screen reader does, works the window from the
 # keyboard (xdotool), presses Start on each page and listens for the results.
-# Usage: run.sh PROGRAM SOURCE_DIR
+# Usage: run.sh PROGRAM TOOLS_DIR
 set -euo pipefail
 
-program=$1 source=$2
-source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/x_session.sh"
+program=$1 tools=$2
+source=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$source/../realwindow/x_session.sh"
+read_places # into $work/pages, for the client: how long each page's draw lasts
 start_display
 freeze_clock
 
@@ -21,7 +23,7 @@ dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     status=0
-    /usr/bin/python3 "$source/listen.py" "$work/program.log" "$program" $frozen_env \
+    /usr/bin/python3 "$source/listen.py" "$work/program.log" "$work/pages" "$program" $frozen_env \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 || status=$?
     kill "$launcher" 2>/dev/null
     exit $status

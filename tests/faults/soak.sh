@@ -39,9 +39,9 @@ started=$(now_ns)
 next_sample=0 draws=0
 while [ $(( ($(now_ns) - started) / 1000000000 )) -lt "$run_s" ]; do
     page=$(( draws % ${#pages[@]} ))
-    read -r tab draw_ms start <<<"${pages[page]}"
-    click_on "$tab"
-    click_on "$start"
+    draw_ms=${page_draw_ms[page]}
+    click_on "${pages[page]}"
+    click_on "${page_start[page]}"
     draws=$(( draws + 1 ))
     # Each second of the draw, rounded up, and one more.
     for _ in $(seq $(( (draw_ms + 999) / 1000 + 1 ))); do

@@ -7,9 +7,11 @@
 # Start clicks go to the two-digit page only: with all three pages' Start panels in a storm,
 # about a third of storms leave, as the program is meant to work, every Start panel locked for
 # good (the pages' draws count past each other's stops), and no click could draw again.
-# Usage: storm.sh PROGRAM TOOLS_DIR SOURCE_DIR CHECK_MEMORY(yes|no) [SEED]
+# Usage: storm.sh PROGRAM TOOLS_DIR PICTURES_DIR CHECK_MEMORY(yes|no) [SEED]
+# PICTURES_DIR holds the runner's pictures of storm-reference.scn (the test runner_pictures makes
+# them).
 set -euo pipefail
-program=$1 tools=$2 source=$3 check_memory=$4 seed=${5:-1}
+program=$1 tools=$2 pictures=$3 check_memory=$4 seed=${5:-1}
 source "$(dirname "$0")/../realwindow/x_session.sh"
 start_display
 freeze_clock
@@ -19,8 +21,6 @@ warm_up=300 storm=1200
 # Memory the program may gain after the warm-up: allocator and font cache noise, no more.
 allowed_growth_kib=1024
 
-(cd "$work" && "$tools/porumika-scenario" "$source/storm-reference.scn" >/dev/null) \
-    || fail "the scenario runner could not make the reference pictures"
 read_places
 "$tools/fault_plan" storm "$seed" $(( warm_up + storm )) >"$work/plan" 2>"$work/tally"
 echo "storm $seed: $warm_up events to warm up, then $storm; they hit:" \
@@ -40,16 +40,17 @@ play() {
 
 start_program "${frozen_clock[@]}"
 started=$(now_ns)
-# One draw after the other, each past its end before the next starts (the three-digit page's
-# closing tick comes 12 s after Start); then back to the first page, where the plan starts.
-for page in "${pages[@]}"; do
-    read -r tab draw_ms start <<<"$page"
-    click_on "$tab"
-    click_on "$start"
-    wait_ms=$(( draw_ms + 500 )) # with half a second to spare
-    sleep "$(( wait_ms / 1000 )).$(printf '%03d' $(( wait_ms % 1000 )))"
+# Sleeps for $1 milliseconds.
+sleep_ms() { sleep "$(( $1 / 1000 )).$(printf '%03d' $(( $1 % 1000 )))"; }
+
+# One draw after the other, each past its end, as long as the window says it lasts, before the
+# next starts; then back to the first page, where the plan starts.
+for i in "${!pages[@]}"; do
+    click_on "${pages[i]}"
+    click_on "${page_start[i]}"
+    sleep_ms $(( page_draw_ms[i] + 500 )) # with half a second to spare
 done
-click_on TabSheet1
+click_on "${pages[0]}"
 head -n "$warm_up" "$work/plan" | play
 sleep 2
 warm=$(resident_kib)
@@ -57,18 +58,27 @@ sed -n "$(( warm_up + 1 )),\$p" "$work/plan" | play
 alive || fail "the program died in the storm"
 echo "storm over after $(( ($(now_ns) - started) / 1000000000 )) s; the program is alive"
 
-# Once the storm's own draws have ended, a draw on the two-digit page must run to its end.
-sleep 12
-click_on TabSheet1
-click_on Panel4
-sleep 10
+# Once the storm's own draws have ended (the storm's last Start click may have come at its very
+# end), a draw on the two-digit page must run to its end.
+sleep_ms $(( page_draw_ms[0] + late_ms ))
 read -r x y <<<"$(window_position)"
 read -r _ _ left top width height <<<"${place[Panel3]}"
 # The comparison is fault_plan's, which forgives the edges of the large digits.
-await_screen after-storm 15 "a Start click after the storm did not draw to the end" \
-    "$tools/fault_plan" alike "$screen" "$x" "$y" "$work/two-digit-drawn.png" \
-    "$left" "$top" "$width" "$height"
-echo "a Start click after the storm draws to the end: boxes 4 and 2, the sun and 大当たり"
+drawn() {
+    "$tools/fault_plan" alike "$screen" "$x" "$y" "$pictures/two-digit-drawn.png" \
+        "$left" "$top" "$width" "$height"
+}
+not_drawn() { ! drawn; }
+click_on "${pages[0]}"
+click_on "${page_start[0]}"
+started=$(now_ns)
+# The click clears the result at once: no grab may pass for the end of a draw of the storm's.
+await_screen after-storm-click "$late_ms" "the Start click after the storm left a result shown" \
+    not_drawn
+await_screen after-storm $(( page_draw_ms[0] + late_ms )) \
+    "a Start click after the storm did not draw to the end" drawn
+echo "a Start click after the storm draws to the end, $(( ($(now_ns) - started) / 1000000 )) ms" \
+    "after Start: boxes 4 and 2, the sun and 大当たり"
 
 after=$(resident_kib)
 echo "memory: $warm KiB after the warm-up, $after KiB after the storm and a draw" \

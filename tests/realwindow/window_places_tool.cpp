@@ -6,17 +6,25 @@
 //       coordinates
 //   window_places pages
 //       prints one line per page, in page order: the page's name, how long its draw lasts in ms
-//       (learned on virtual time, from the Start click to the tick that ends it), then the name of
-//       its Start control (the control on it with a click handler)
+//       (learned on virtual time, from the Start click to the tick that ends it), the name of its
+//       Start control (the control on it with a click handler), and the name of the timer whose
+//       tick ends the draw and which stops there (in the tick trace, the draw's end)
+//   window_places idle-timers
+//       prints the names of the timers whose ticks leave the shared counter as it is (the idle
+//       animations and the blinks), as their pages state it, one line
+//   window_places title PROGRAM
+//       prints the title the program file PROGRAM gives its taskbar entry and its error box
 //   window_places results
 //       prints one line per page, in page order: the page's name, when its result shows in ms
 //       (learned on virtual time, from the Start click to the tick that shows its "大当たり"), the
 //       name of the control whose showing finishes the result, then the names of its result boxes
 //       in order, one per digit
 
+#include "pages/pages.h"
 #include "tests/realwindow/window_places.h"
 #include "tests/support/page_draws.h"
 #include "tests/support/test_window.h"
+#include "toolkit/error_box.h"
 
 #include <QApplication>
 #include <iostream>
@@ -50,8 +58,22 @@ void printPages(const TForm1 &form)
     const std::vector<support::PageDraw> draws = support::learnPageDraws();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         std::cout << pages[i].page->Name() << ' ' << draws.at(i).drawMs << ' '
-                  << pages[i].starts.front()->Name() << '\n';
+                  << pages[i].starts.front()->Name() << ' ' << draws.at(i).lastTimer << '\n';
     }
+}
+
+void printIdleTimers()
+{
+    const char *separator = "";
+    for (const pages::Page *page : pages::windowPages) {
+        for (const pages::TickEffect &effect : page->tickEffects) {
+            if (effect.counter == pages::TickEffect::Counter::Keeps) {
+                std::cout << separator << effect.timer;
+                separator = " ";
+            }
+        }
+    }
+    std::cout << '\n';
 }
 
 } // namespace
@@ -60,10 +82,18 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const std::string_view mode = argc == 2 ? argv[1] : "";
-    if (argc > 2 || (mode != "" && mode != "pages" && mode != "results")) {
-        std::cerr << "usage: window_places [pages | results]\n";
+    const std::string_view mode = argc >= 2 ? argv[1] : "";
+    if (mode == "title" && argc == 3) {
+        std::cout << qUtf8Printable(toolkit::taskbarTitle(QString::fromLocal8Bit(argv[2]))) << '\n';
+        return 0;
+    }
+    if (argc > 2 || (mode != "" && mode != "pages" && mode != "results" && mode != "idle-timers")) {
+        std::cerr << "usage: window_places [pages | results | idle-timers | title PROGRAM]\n";
         return 2;
+    }
+    if (mode == "idle-timers") {
+        printIdleTimers();
+        return 0;
     }
     if (mode == "results") {
         printResults();

@@ -7,8 +7,10 @@
 #                  memory and descriptors
 #   the window     wait_for_window, shown_window, window_position, await_placement,
 #                  check_normal_placement
-#   its controls   read_places, click_on: where they lie, from the program's own layout
+#   its controls   read_places, click_on: where they lie, from the program's own layout; its
+#                  pages, their Start controls and how long their draws last
 #   the screen     grab_screen, await_screen, keep
+#   the trace      await_draw_end: the end of a draw, in the program's tick trace
 # The steps expect `program`, the program file, and those that use the test tools `tools`, their
 # folder (window_check, window_places, the scenario runner).
 #
@@ -197,19 +199,25 @@ check_normal_placement() {
 
 # Reads where the window's controls lie, from the program's own window built offscreen: sets
 # `place[NAME]` to "X Y LEFT TOP WIDTH HEIGHT", where a click on the control lands (a page's lands
-# on its tab) and its box, in the window's coordinates; and `pages` to one "PAGE DRAW_MS START"
-# line per page, in page order: how long the page's draw lasts, in ms, and its Start control (the
-# control on it with a click handler).
+# on its tab) and its box, in the window's coordinates. And for each page, in page order: `pages`
+# its name, `page_draw_ms` how long its draw lasts in ms, `page_start` its Start control (the
+# control on it with a click handler), `page_end` the timer whose tick ends its draw, stopping
+# itself there.
 declare -A place
-pages=()
+pages=() page_draw_ms=() page_start=() page_end=()
 read_places() {
-    local name values
+    local name values draw_ms start end
     "$tools/window_places" >"$work/places" || fail "window_places could not read the window"
     while read -r name values; do place[$name]=$values; done <"$work/places"
     "$tools/window_places" pages >"$work/pages" || fail "window_places could not read the pages"
-    mapfile -t pages <"$work/pages"
+    while read -r name draw_ms start end; do
+        pages+=("$name") page_draw_ms+=("$draw_ms") page_start+=("$start") page_end+=("$end")
+    done <"$work/pages"
     [ "${#pages[@]}" -gt 0 ] || fail "window_places found no pages"
 }
+
+# How much later than the window states it a draw may show its end on a loaded machine, in ms.
+late_ms=5000
 
 # Clicks on the control named $1, where a user's click on it lands.
 click_on() {
@@ -228,17 +236,37 @@ keep() {
     echo "$kept/$2"
 }
 
-# Grabs the screen into `screen` until the command given, which reads it, exits 0: at most TRIES
-# grabs, 0.2 s apart. If none matches, shows the command's last output, keeps the last grab in
-# the test's folder as NAME.png and fails, saying WHAT failed and where the grab lies.
+# Grabs the screen into `screen` until the command given, which reads it, exits 0: a grab every
+# 0.2 s or so, for at most MS milliseconds. If none matches, shows the command's last output,
+# keeps the last grab in the test's folder as NAME.png and fails, saying WHAT failed and where
+# the grab lies.
 await_screen() {
-    local name=$1 tries=$2 what=$3
+    local name=$1 ms=$2 what=$3 deadline
     shift 3
-    for _ in $(seq "$tries"); do
+    deadline=$(( $(now_ns) + ms * 1000000 ))
+    while :; do
         grab_screen "$screen"
         "$@" >"$work/match.log" 2>&1 && return 0
+        [ "$(now_ns)" -lt "$deadline" ] || break
         sleep 0.2
     done
     cat "$work/match.log" >&2
     fail "$what (the screen is kept in $(keep "$screen" "$name.png"))"
+}
+
+# The number of times the program's tick trace (in `messages`) says that the timer $1 stopped.
+trace_stops() { grep -c "^porumika\.timers: $1 stop " "$messages" || true; }
+
+# Waits until the draw on the page with index $1 has ended: the trace, which must be on, tells of
+# one more stop of the timer that ends the page's draw than the $2 it told before the draw began.
+# Fails if that takes longer than the draw, as long as the window says it lasts, and `late_ms`
+# more, from STARTED (from now_ns), the moment the draw began.
+await_draw_end() {
+    local page=$1 stops=$2 started=$3 deadline
+    deadline=$(( started + (page_draw_ms[page] + late_ms) * 1000000 ))
+    while [ "$(trace_stops "${page_end[page]}")" -le "$stops" ]; do
+        [ "$(now_ns)" -lt "$deadline" ] \
+            || fail "${pages[page]}: the trace tells of no end of its draw (${page_end[page]} stops)"
+        sleep 0.1
+    done
 }
