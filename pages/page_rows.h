@@ -73,17 +73,17 @@ inline constexpr std::string_view placeName {detail::placeNameText<Place>.data()
                                              detail::placeNameText<Place>.size()};
 
 // A result box at `Place` of its page, the first being 1: one digit in the large face, centred
-// along the top of a sunken 100 x 100 box. Assistive technology calls it by its place and its
-// digit, "1桁目 4", or "1桁目 空欄" while empty.
+// along the top of a sunken box, 100 x 100 unless a page with more places wants narrower ones.
+// Assistive technology calls it by its place and its digit, "1桁目 4", or "1桁目 空欄" while empty.
 template<int Place>
 constexpr ControlRow resultBox(std::string_view name, std::string_view parent, int left, int top,
                                toolkit::TColor color, toolkit::TCursor cursor,
-                               TStaticText *TForm1::*member)
+                               TStaticText *TForm1::*member, int width = 100)
 {
     return {member,
             {.name = name,
              .parent = parent,
-             .bounds = {left, top, 100, 100},
+             .bounds = {left, top, width, 100},
              .color = color,
              .font = toolkit::TFont {proportionalGothic, 96, toolkit::TColor::clWindowText},
              .cursor = cursor,

@@ -81,8 +81,9 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Any change to the layout, or to the order in which the window class declares its controls
-    // and timers, shows up as a difference to the golden dump. To accept an intended change, copy
+    // Any change to the layout, to the order in which the window class declares its controls
+    // and timers, or to the games that sell box bets, shows up as a difference to the golden
+    // dump. To accept an intended change, copy
     // the written actual dump over the golden file and review the diff.
     void layoutMatchesTheGoldenDump()
     {
@@ -90,6 +91,11 @@ private slots:
         std::string dump = dumpTree(window.form) + "members in declaration order:";
         for (const auto &[offset, name] : rowMembers(window.form))
             dump += ' ' + name;
+        dump += "\nbox bets sold on:";
+        for (const pages::Page *page : pages::windowPages) {
+            if (page->sellsBoxBets)
+                dump += ' ' + std::string(page->tab.common.name);
+        }
         const QString difference = support::goldenDifference(QString::fromStdString(dump + '\n'),
                                                              QStringLiteral("window-tree.txt"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -134,7 +140,7 @@ private slots:
 
     // The list of results tells a bet on a result as the games sell it: box ways while the
     // digits can be ordered more than one way, the straight bet alone otherwise, and nothing for a
-    // result with a place left empty. Which pages sell box bets is the pages' own fact.
+    // result with a place left empty. Which pages sell box bets is in the golden dump.
     void boxBetsAreTold_data()
     {
         QTest::addColumn<QString>("digits");
@@ -164,16 +170,6 @@ private slots:
         QFETCH(QString, told);
         QCOMPARE(QString::fromStdString(pages::boxBetText(digits.toStdString())), told);
     }
-    void boxBetsAreSoldByTheThreeAndFourDigitGames()
-    {
-        std::vector<std::string_view> selling;
-        for (const pages::Page *page : pages::windowPages) {
-            if (page->sellsBoxBets)
-                selling.push_back(page->tab.common.caption);
-        }
-        QCOMPARE(selling, (std::vector<std::string_view> {"ナンバーズ3", "ナンバーズ4"}));
-    }
-
     // Each page states what a tick of each of its timers does beyond the page, for every timer it
     // has, in the order of its timer rows.
     void tickEffectsNameThePagesTimers()

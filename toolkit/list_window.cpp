@@ -76,19 +76,24 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 ListWindow::ListWindow(QWidget &owner, const Settings &settings)
     : QWidget(&owner, Qt::Window),
       maxRows_(settings.maxRows),
+      font_(settings.font),
       copiedMessage_(toQString(settings.copiedMessage)),
-      narrator_(*this, QString()),
-      table_(new RowTable(*this, [this] { copySelectedRows(); }))
+      narrator_(*this, QString())
 {
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
     setWindowTitle(toQString(settings.title));
-    setFont(toQFont(settings.font));
-    table_->setColumnCount(static_cast<int>(settings.headings.size()));
-    QStringList headings;
     for (std::string_view heading : settings.headings)
-        headings << toQString(heading);
-    table_->setHorizontalHeaderLabels(headings);
+        headings_ << toQString(heading);
+    resize(480, 320);
+}
+
+void ListWindow::makeTable()
+{
+    setFont(toQFont(font_));
+    table_ = new RowTable(*this, [this] { copySelectedRows(); });
+    table_->setColumnCount(static_cast<int>(headings_.size()));
+    table_->setHorizontalHeaderLabels(headings_);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -102,13 +107,12 @@ ListWindow::ListWindow(QWidget &owner, const Settings &settings)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
-    resize(480, 320);
 }
 
 void ListWindow::addRow(std::span<const std::string> columns)
 {
     QStringList row;
-    for (int column = 0; column < table_->columnCount(); ++column) {
+    for (qsizetype column = 0; column < headings_.size(); ++column) {
         const auto index = static_cast<std::size_t>(column);
         row << (index < columns.size() ? QString::fromStdString(columns[index]) : QString());
     }
@@ -137,6 +141,8 @@ void ListWindow::open()
         move(parentWidget()->frameGeometry().center() - rect().center());
         placed_ = true;
     }
+    if (!table_)
+        makeTable();
     if (!isVisible()) {
         table_->setRowCount(0);
         for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
@@ -164,7 +170,7 @@ std::vector<std::string> ListWindow::rows() const
 std::vector<std::string> ListWindow::selectedRows() const
 {
     std::vector<std::string> rows;
-    if (!isVisible())
+    if (!isVisible() || !table_)
         return rows;
     for (int row = 0; row < table_->rowCount(); ++row) {
         if (table_->selectionModel()->isRowSelected(row, {}))
@@ -193,7 +199,7 @@ void ListWindow::closeEvent(QCloseEvent *event)
 
 int ListWindow::currentRow() const
 {
-    return isVisible() ? table_->currentRow() : -1;
+    return isVisible() && table_ ? table_->currentRow() : -1;
 }
 
 } // namespace toolkit

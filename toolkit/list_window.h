@@ -53,17 +53,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Makes the table, the first time the window opens: a list never opened costs the program's
+    // start nothing but the rows.
+    void makeTable();
     // Puts the row at the top of the table.
     void show(const QStringList &row);
     void copySelectedRows();
 
     std::size_t maxRows_;
+    QStringList headings_;
+    TFont font_;
     QString copiedMessage_;
     Narrator narrator_;
     // The rows, newest first. The table shows them only while the window is open, so that a
     // hidden window tells assistive technology nothing of the rows coming in.
     std::deque<QStringList> rows_;
-    QTableWidget *table_;
+    QTableWidget *table_ = nullptr; // once the window has opened; a child of the window
     bool placed_ = false;
 };
 

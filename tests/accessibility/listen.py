@@ -5,8 +5,8 @@ A screen reader keeps what it has read of a program (roles, names, states) and l
 only from the events the program sends. This client does the same: it reads every object of the
 window once, when the window appears, inside pyatspi's main loop, where libatspi keeps each
 object's states and names and updates them from the events alone. It then works the window from
-the keyboard (Tab, Shift+Tab, Ctrl+Tab through the pages), presses the first two pages' Start
-buttons through their action and starts the third page's draw with its key, Alt+S; then, with
+the keyboard (Tab, Shift+Tab, Ctrl+Tab through the pages), presses every page's Start button
+through its action but the last page's, whose draw it starts with its key, Alt+S; then, with
 the focus on the close button, changes the page and copies its result (Ctrl+C), and opens and
 closes the list of results (Ctrl+H, Escape). After every step it compares what it keeps with what
 the program says when asked afresh: any change the program did not report shows up as a
@@ -344,13 +344,15 @@ def main():
 
     # Tab and Shift+Tab move between the tab strip and the close button; Ctrl+Tab goes through
     # the pages with the focus on the strip, a draw on each, and comes back to the first page.
+    # The last page's draw is started with the key.
+    last = len(PAGES) - 1
     steps += [read_everything,
               press("Tab", "push button", "閉じる(C)"),
               press("shift+Tab", "page tab", PAGES[0]["tab"]),
               draw(0), judge_draw(0)]
-    steps += [show_page(1, "before"), draw(1), judge_draw(1),
-              show_page(2, "before"), draw(2, by_key=True), judge_draw(2),
-              show_page(0, "after"),
+    for page in range(1, len(PAGES)):
+        steps += [show_page(page, "before"), draw(page, by_key=page == last), judge_draw(page)]
+    steps += [show_page(0, "after"),
               # From the close button, a page change and a copy are told; the focus stays.
               press("Tab", "push button", "閉じる(C)"),
               told_after("ctrl+Tab", PAGES[1]["tab"], pyatspi.ROLE_PUSH_BUTTON, "閉じる(C)"),

@@ -29,7 +29,10 @@ dbus-run-session -- bash -c '
     exit $status
 ' 2>"$work/bus.log" || status=$?
 if [ "$status" -ne 0 ]; then
-    echo "--- program's standard error:" >&2; cat "$work/program.log" >&2
+    # Each log as far as it got: a client that stops before it starts the program leaves none.
+    if [ -f "$work/program.log" ]; then
+        echo "--- program's standard error:" >&2; cat "$work/program.log" >&2
+    fi
     echo "--- buses' standard error:" >&2; cat "$work/bus.log" >&2
     fail "the screen-reader client's checks failed"
 fi

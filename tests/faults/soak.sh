@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A long run of the real program under Xvfb: draws round-robin on the three pages, each started
+# A long run of the real program under Xvfb: draws round-robin on every page, each started
 # a second after the previous one has ended (draws that overlap can lock the pages for good, as
 # the program is meant to work, and the soak would then watch an idle window). Every 5 s it
 # samples the program's resident memory, its open descriptors and its X resources (xrestop);

@@ -4,7 +4,7 @@
 # keys, 20 ms apart. Afterwards the program must be alive, a Start click must still draw to the
 # end, and its memory must not have grown past what it reached in its warm-up: a draw on each
 # page, so that every picture, label and font has been drawn once, and the storm's first events.
-# Start clicks go to the two-digit page only: with all three pages' Start panels in a storm,
+# Start clicks go to the first page only: with every page's Start panel in a storm,
 # about a third of storms leave, as the program is meant to work, every Start panel locked for
 # good (the pages' draws count past each other's stops), and no click could draw again.
 # Usage: storm.sh PROGRAM TOOLS_DIR PICTURES_DIR CHECK_MEMORY(yes|no) [SEED]
