@@ -2,6 +2,7 @@
 
 #include "options.h"
 #include "pages/window_keys.h"
+#include "toolkit/text.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -11,10 +12,7 @@ namespace startup {
 
 namespace {
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using toolkit::toQString;
 
 QString quoted(std::string_view argument)
 {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace toolkit {
 
@@ -120,10 +121,10 @@ void ListWindow::addRow(std::span<const std::string> columns)
     if (rows_.size() > maxRows_)
         rows_.pop_back();
     if (isVisible())
-        show(row);
+        showRow(row);
 }
 
-void ListWindow::show(const QStringList &row)
+void ListWindow::showRow(const QStringList &row)
 {
     // The focus stays on the row it was on, so that a row coming in says nothing of its own.
     table_->insertRow(0);
@@ -146,7 +147,7 @@ void ListWindow::open()
     if (!isVisible()) {
         table_->setRowCount(0);
         for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
-            show(*row);
+            showRow(*row);
     }
     QWidget::show();
     raise();

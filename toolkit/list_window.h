@@ -57,7 +57,7 @@ private:
     // start nothing but the rows.
     void makeTable();
     // Puts the row at the top of the table.
-    void show(const QStringList &row);
+    void showRow(const QStringList &row);
     void copySelectedRows();
 
     std::size_t maxRows_;
