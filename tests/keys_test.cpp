@@ -17,6 +17,8 @@
 #include <QShortcut>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Each key of a row of the table, as Qt writes it.
@@ -108,7 +110,7 @@ private slots:
         window->timers.advanceTo(window->timers.now() + draws[middle].drawMs);
         if (!focus.isEmpty()) {
             toolkit::TControl *control = form.controlNamed(focus.toStdString());
-            QVERIFY2(control, qPrintable(u"no control named "_qs + focus));
+            QVERIFY2(control, qPrintable(u"no control named "_s + focus));
             control->widget().setFocus();
         }
         QGuiApplication::clipboard()->clear();

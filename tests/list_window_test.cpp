@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(list_->currentRow(), 2); // the same row, one further down
         QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"1\tg\t0"}));
 
-        QApplication::setActiveWindow(owner_.get()); // the user goes back to the owner
+        owner_->activateWindow(); // the user goes back to the owner
+        QVERIFY(QTest::qWaitForWindowActive(owner_.get()));
         list_->addRow(row("4", "g", "0"));
         QCOMPARE(QApplication::activeWindow(), owner_.get());
         list_->open();

@@ -23,6 +23,7 @@
 #include <type_traits>
 
 using namespace toolkit;
+using namespace Qt::StringLiterals;
 using enum TColor;
 using support::darkDesktop;
 using support::desktopPalette;
@@ -488,7 +489,7 @@ private slots:
              std::initializer_list<TControl *> {pages, keyed, plain, go, box, stop, idle})
             form.adopt(*control);
         form.finishLayout();
-        QCOMPARE(pages->tabDescription(0), u"Alt+G for Go / F4 for Stop"_qs);
+        QCOMPARE(pages->tabDescription(0), u"Alt+G for Go / F4 for Stop"_s);
         QCOMPARE(pages->tabDescription(1), QString());
     }
 
@@ -622,13 +623,13 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("key");
-        QTest::newRow("marked") << u"閉じる(&C)"_qs << u"閉じる(C)"_qs << int(Qt::Key_C);
-        QTest::newRow("lower case") << u"&close"_qs << u"close"_qs << int(Qt::Key_C);
-        QTest::newRow("doubled") << u"A&&B"_qs << u"A&B"_qs << 0;
-        QTest::newRow("doubled, then marked") << u"&&&x"_qs << u"&x"_qs << int(Qt::Key_X);
-        QTest::newRow("at the end") << u"Save&"_qs << u"Save"_qs << 0;
-        QTest::newRow("doubled at the end") << u"A&&"_qs << u"A&"_qs << 0;
-        QTest::newRow("unmarked") << u"Go"_qs << u"Go"_qs << 0;
+        QTest::newRow("marked") << u"閉じる(&C)"_s << u"閉じる(C)"_s << int(Qt::Key_C);
+        QTest::newRow("lower case") << u"&close"_s << u"close"_s << int(Qt::Key_C);
+        QTest::newRow("doubled") << u"A&&B"_s << u"A&B"_s << 0;
+        QTest::newRow("doubled, then marked") << u"&&&x"_s << u"&x"_s << int(Qt::Key_X);
+        QTest::newRow("at the end") << u"Save&"_s << u"Save"_s << 0;
+        QTest::newRow("doubled at the end") << u"A&&"_s << u"A&"_s << 0;
+        QTest::newRow("unmarked") << u"Go"_s << u"Go"_s << 0;
     }
     void accessKeyMarks()
     {
@@ -686,9 +687,9 @@ private slots:
 
         QCOMPARE(form.copiedText(*result), copied);
         QCOMPARE(form.copiedText(*form.controlNamed("Place1")), QString());
-        QGuiApplication::clipboard()->setText(u"before"_qs);
+        QGuiApplication::clipboard()->setText(u"before"_s);
         support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
         result->SetVisible(true);
         support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -736,7 +737,7 @@ private slots:
                                 .arg(expectedLeft)
                                 .arg(expectedRight)));
         QCOMPARE(QAccessible::queryAccessibleInterface(&button->widget())->text(QAccessible::Name),
-                 u"A&B"_qs);
+                 u"A&B"_s);
 
         int clicks = 0;
         button->OnClick = [&] { ++clicks; };

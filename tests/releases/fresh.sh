@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The project on a fresh machine of a Debian release: a clean minimal root (mmdebstrap's minbase,
+# from the Debian mirror this machine's apt uses), with the checkout cloned into it, commits and
+# uncommitted changes alike. There, as a newcomer would:
+#  1. `./dev run` installs what it needs, builds, and shows the window (on an X display of this
+#     machine's, which the root shares); Alt+C ends it with exit code 0;
+#  2. `./dev test` passes (`./dev check`, the build and the virtual tier, with --check);
+#  3. the .deb that `./dev package` makes installs with apt, and the installed program shows its
+#     window and ends by Alt+C with exit code 0.
+# The pristine root is kept as a tarball between runs (a week; a day for testing, which changes
+# daily), and so are the packages apt downloads into it, so that a run downloads little; every run
+# starts from the pristine root all the same. Each step's output goes to a log beside the root's
+# tarball and is shown when the step fails. Runs as root (chroot, mounts).
+# Usage: fresh.sh RELEASE [--check]   RELEASE: bookworm (12), trixie (13) or testing
+set -euo pipefail
+
+release=${1:?usage: fresh.sh RELEASE [--check]}
+mode=${2:-}
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+cache=${PORUMIKA_ROOTS:-/var/cache/porumika}
+say() { printf 'fresh %s: %s\n' "$release" "$*" >&2; }
+fail() { say "FAILED: $*"; exit 1; }
+[ "$(id -u)" -eq 0 ] || fail "run as root: it makes a root with mmdebstrap and works in it with chroot"
+case $release in
+bookworm | trixie) max_age_days=7 ;;
+testing) max_age_days=1 ;;
+*) fail "no such release here: $release (bookworm, trixie or testing)" ;;
+esac
+
+# The mirror this machine's apt uses (a deb822 source or a one-line one), Debian's own if none.
+mirror() {
+    local found
+    found=$(sed -n 's/^URIs: *\([^ ]*\/debian\)\/\{0,1\}$/\1/p' /etc/apt/sources.list.d/*.sources \
+        2>/dev/null | head -n 1)
+    [ -n "$found" ] || found=$(sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\/debian\)\/\{0,1\} .*/\2/p' \
+        /etc/apt/sources.list 2>/dev/null | head -n 1)
+    echo "${found:-http://deb.debian.org/debian}"
+}
+
+# The pristine root, made again when it is missing or older than max_age_days. A stable release
+# gets its updates and security suites, as an installed machine has them.
+mkdir -p "$cache/roots" "$cache/apt/$release/partial"
+pristine=$cache/roots/$release.tar
+if [ -z "$(find "$pristine" -mtime -"$max_age_days" 2>/dev/null)" ]; then
+    debian=$(mirror)
+    suites=("deb $debian $release main")
+    if [ "$release" != testing ]; then
+        suites+=("deb $debian $release-updates main" "deb ${debian}-security $release-security main")
+    fi
+    say "making a minimal root from $debian"
+    mmdebstrap --quiet --variant=minbase --mode=root "$release" "$pristine.new" "${suites[@]}" \
+        >"$cache/roots/$release.log" 2>&1 || { cat "$cache/roots/$release.log" >&2; fail "mmdebstrap"; }
+    mv "$pristine.new" "$pristine"
+fi
+
+root=$(mktemp -d /var/tmp/porumika-fresh-"$release".XXXXXX)
+display_pid=""
+# Ends every process that lives in the root (a D-Bus daemon or a speech server the tests left),
+# then the display, unmounts what was mounted and removes the root.
+cleanup() {
+    local link pid
+    for link in /proc/[0-9]*/root; do
+        [ "$(readlink "$link" 2>/dev/null)" = "$root" ] || continue
+        pid=${link#/proc/}
+        kill -9 "${pid%/root}" 2>/dev/null || true
+    done
+    [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
+    umount --recursive --lazy "$root"/{proc,sys,dev,tmp/.X11-unix,var/cache/apt/archives} 2>/dev/null \
+        || true
+    rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+tar -xf "$pristine" -C "$root"
+mount -t proc proc "$root/proc"
+mount --rbind /sys "$root/sys"
+mount --rbind /dev "$root/dev"
+mount --bind "$cache/apt/$release" "$root/var/cache/apt/archives"
+mkdir -p "$root/tmp/.X11-unix"
+chmod 1777 "$root/tmp" "$root/tmp/.X11-unix"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# No service starts when its package is installed: nothing runs an init system in a root.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 0755 "$root/usr/sbin/policy-rc.d"
+# Downloaded packages stay in the shared folder for the next run.
+echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' >"$root/etc/apt/apt.conf.d/90keep"
+rm -f "$root/etc/apt/apt.conf.d/docker-clean"
+
+# The checkout, as a newcomer gets it: git installed, the project cloned (from here, with the
+# changes not yet committed copied over it).
+chroot "$root" /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends git >/dev/null' || fail "installing git"
+checkout=$root/root/porumika
+git clone --quiet --no-hardlinks "$source_dir" "$checkout"
+(cd "$source_dir" && git ls-files -z --modified --others --exclude-standard) \
+    | (cd "$source_dir" && xargs -0r cp --parents -t "$checkout" 2>/dev/null || true)
+
+# Runs a command in the root as root, with a clean environment, from the checkout.
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 TERM=dumb ${CI:+CI="$CI"} ${DISPLAY:+DISPLAY="$DISPLAY"} \
+        /bin/bash -c 'cd /root/porumika && "$@"' in-root "$@"
+}
+
+# An X display of this machine's, its socket shared with the root; DISPLAY points at it.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$root/display" 2>/dev/null &
+    display_pid=$!
+    for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.05; done
+    [ -s "$root/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$root/display")"
+    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+}
+stop_display() {
+    umount "$root/tmp/.X11-unix"
+    kill "$display_pid"
+    wait "$display_pid" 2>/dev/null || true
+    display_pid=""
+    unset DISPLAY
+}
+
+# Runs the command given in the root in the background, its output in the log $1, waits up to
+# $2 seconds for its window, titled ポルミカ, to be shown, then ends it by Alt+C and requires exit
+# code 0.
+window_shows_and_closes() {
+    local log=$1 seconds=$2 pid window="" code=0
+    shift 2
+    in_root "$@" >"$log" 2>&1 &
+    pid=$!
+    for _ in $(seq "$((seconds * 2))"); do
+        window=$(xdotool search --onlyvisible --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.5
+    done
+    [ -n "$window" ] || { cat "$log" >&2; fail "$*: no window titled ポルミカ appeared"; }
+    xdotool windowfocus --sync "$window" key alt+c
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && { kill "$pid"; cat "$log" >&2; fail "$*: Alt+C did not end it"; }
+    wait "$pid" || code=$?
+    [ "$code" -eq 0 ] || { cat "$log" >&2; fail "$*: exit code $code"; }
+}
+
+logs=$cache/logs/$release
+mkdir -p "$logs"
+SECONDS=0
+say "./dev run in a clean minimal root"
+start_display
+window_shows_and_closes "$logs/run.log" 1800 ./dev run
+stop_display
+say "./dev run showed the window, and Alt+C ended it ($SECONDS s)"
+
+if [ "$mode" = --check ]; then
+    say "./dev check"
+    in_root ./dev check 2>&1 | tee "$logs/test.log" | grep -E '^dev: |tests passed|tests failed' >&2 \
+        || fail "./dev check (the log: $logs/test.log)"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || fail "./dev check (the log: $logs/test.log)"
+else
+    say "./dev test"
+    status=0
+    in_root ./dev test >"$logs/test.log" 2>&1 || status=$?
+    grep -E '^dev: ' "$logs/test.log" >&2 || true
+    [ "$status" -eq 0 ] || { cat "$logs/test.log" >&2; fail "./dev test"; }
+fi
+
+say "the package, installed with apt"
+deb=$(in_root ./dev package 2>"$logs/package.log" | tail -n 1)
+[ -n "$deb" ] || { cat "$logs/package.log" >&2; fail "./dev package made no package"; }
+in_root apt-get install -y --no-install-recommends "$deb" >>"$logs/package.log" 2>&1 \
+    || { cat "$logs/package.log" >&2; fail "apt-get install $deb"; }
+start_display
+window_shows_and_closes "$logs/installed.log" 60 /usr/games/porumika
+stop_display
+say "$(basename "$deb") installed with apt; the installed program showed its window and ended by Alt+C"
+say "passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"
