@@ -74,7 +74,9 @@ QStringList treeOf(QWidget &window)
 
 // One report as the platform's accessibility bridge received it.
 struct Event {
-    QAccessible::Event type; // QAccessible::InvalidEvent for a change of the visible state
+    // QAccessible::InvalidEvent for a change of the visible state, QAccessible::ForegroundChanged
+    // for a window reported active
+    QAccessible::Event type;
     QAccessible::Role role;
     QString name;
     QString source; // the control's name, if the report is about a control
@@ -99,6 +101,10 @@ struct EventLog final : toolkit::AccessibilityReports {
     {
         record(QAccessible::InvalidEvent, &object, object.object());
         events.back().visible = visible;
+    }
+    void windowActivated(QAccessibleInterface &window) override
+    {
+        record(QAccessible::ForegroundChanged, &window, window.object());
     }
 
     // The words of every notification shown, in order.
@@ -434,6 +440,22 @@ private slots:
         const auto current = std::ranges::find(pages, window.form.PageControl1->ActivePage());
         QCOMPARE(tabs->child(static_cast<int>(current - pages.begin()))->state().focused,
                  focused.startsWith(u"page tab"_s));
+    }
+
+    // Assistive technology that switches accessibility on after the window was activated (its
+    // bridge connects late on a busy machine) hears the window's name, then where the focus is,
+    // as it would had it listened from the start.
+    void switchedOnLateNamesTheWindowThenTheFocus()
+    {
+        TestWindow window;
+        window.form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        EventLog log(window);
+        toolkit::reportFocusWhenSwitchedOn(true);
+        QTRY_VERIFY(!log.of(QAccessible::Focus).isEmpty());
+        QCOMPARE(log.of(QAccessible::ForegroundChanged), QStringList {u"frame ポルミカ"_s});
+        QCOMPARE(log.events.front().type, QAccessible::ForegroundChanged);
+        QCOMPARE(log.of(QAccessible::Focus), QStringList {u"page tab "_s + tabCaptions().front()});
     }
 
     // A page shown while the focus is elsewhere (on the close button) leaves the focus there and

@@ -64,6 +64,10 @@ void reportFocusWhenSwitchedOn(bool active)
     // Qt's bridge is made, and learns which events its clients want, after it has switched
     // accessibility on: the report waits until control comes back to the event loop.
     QTimer::singleShot(0, [] {
+        if (QWidget *window = QApplication::activeWindow()) {
+            if (QAccessibleInterface *active = QAccessible::queryAccessibleInterface(window))
+                reports().windowActivated(*active);
+        }
         if (QWidget *focus = QApplication::focusWidget()) {
             QAccessibleEvent event(focus, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);

@@ -13,6 +13,9 @@ public:
     virtual void event(QAccessibleEvent &event) = 0;
     // An object's "visible" state has changed, which Qt's bridge never reports by itself.
     virtual void visibleChanged(QAccessibleInterface &object, bool visible) = 0;
+    // The window is the active one: Qt's bridge reports a window's activation only as the window
+    // system makes it, so a window activated before anybody listened would never be named.
+    virtual void windowActivated(QAccessibleInterface &window) = 0;
 
 protected:
     ~AccessibilityReports() = default;
@@ -32,9 +35,11 @@ AccessibilityReports *replaceAccessibilityReports(AccessibilityReports *reports)
 //   strip) is reported on that item, so that the screen reader names it rather than the list.
 void reportAccessibility(QAccessibleEvent *event);
 
-// Reports where the focus is once assistive technology has switched accessibility on: the window
-// may have taken its focus before, when nobody listened, and Qt reports the focus only as it
-// moves. Installed as one of Qt's accessibility activation observers.
+// Reports the active window and where the focus is once assistive technology has switched
+// accessibility on: the window may have been activated and taken its focus before, when nobody
+// listened (a screen reader's bridge connects while the program starts, later on a busy machine),
+// and Qt reports both only as they change. Installed as one of Qt's accessibility activation
+// observers.
 void reportFocusWhenSwitchedOn(bool active);
 
 } // namespace toolkit

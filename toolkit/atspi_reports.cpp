@@ -7,6 +7,8 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <optional>
+#include <utility>
 
 namespace toolkit {
 
@@ -60,26 +62,71 @@ public:
         QAccessible::installUpdateHandler(toolkit);
     }
 
-    // AT-SPI's "object:state-changed:visible", in the form Qt's bridge sends its own state
-    // changes: the state, on or off, 0, the object, and the application it belongs to.
+    // AT-SPI's "object:state-changed:visible".
     void visibleChanged(QAccessibleInterface &object, bool visible) override
     {
-        QDBusConnection bus(bridgeConnection);
-        if (!bus.isConnected())
-            return; // no bridge: nobody listens
-        static const QMetaType registered = qDBusRegisterMetaType<BusObject>();
-        Q_UNUSED(registered);
-        const QString path = objectPath + QString::number(QAccessible::uniqueId(&object));
-        const BusObject source {bus.baseService(), QDBusObjectPath(path)};
-        const BusObject application {bus.baseService(),
-                                     QDBusObjectPath(objectPath + QStringLiteral("root"))};
-        QDBusMessage signal = QDBusMessage::createSignal(
-            path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
-        signal << QStringLiteral("visible") << int(visible) << 0
-               << QVariant::fromValue(QDBusVariant(QVariant::fromValue(source)))
-               << QVariant::fromValue(application);
-        bus.send(signal);
+        if (const std::optional<Bridge> bridge = Bridge::connected())
+            bridge->stateChanged(pathOf(object), QStringLiteral("visible"), visible);
     }
+
+    // AT-SPI's "window:activate" and "object:state-changed:active", as Qt's bridge sends them when
+    // the window system activates a window: the window's title goes with the first.
+    void windowActivated(QAccessibleInterface &window) override
+    {
+        const std::optional<Bridge> bridge = Bridge::connected();
+        if (!bridge)
+            return;
+        const QString path = pathOf(window);
+        bridge->send(path, QStringLiteral("org.a11y.atspi.Event.Window"),
+                     QStringLiteral("Activate"), QString(), false,
+                     QDBusVariant(window.text(QAccessible::Name)));
+        bridge->stateChanged(path, QStringLiteral("active"), true);
+    }
+
+private:
+    static QString pathOf(QAccessibleInterface &object)
+    {
+        return objectPath + QString::number(QAccessible::uniqueId(&object));
+    }
+
+    // Qt's bridge's connection to the accessibility bus, and the signals sent on it.
+    class Bridge {
+    public:
+        // None while there is no bridge: then nobody listens.
+        static std::optional<Bridge> connected()
+        {
+            static const QMetaType registered = qDBusRegisterMetaType<BusObject>();
+            Q_UNUSED(registered);
+            QDBusConnection bus(bridgeConnection);
+            return bus.isConnected() ? std::optional<Bridge>(Bridge(bus)) : std::nullopt;
+        }
+
+        // "object:state-changed:STATE" of the object at `path`.
+        void stateChanged(const QString &path, const QString &state, bool on) const
+        {
+            const BusObject source {bus_.baseService(), QDBusObjectPath(path)};
+            send(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                 QStringLiteral("StateChanged"), state, on,
+                 QDBusVariant(QVariant::fromValue(source)));
+        }
+
+        // A signal in the form Qt's bridge sends its events: the kind of change, a number (the
+        // state, on or off), 0, the event's data, and the application the object belongs to.
+        void send(const QString &path, const QString &interface, const QString &name,
+                  const QString &kind, bool on, const QDBusVariant &data) const
+        {
+            const BusObject application {bus_.baseService(),
+                                         QDBusObjectPath(objectPath + QStringLiteral("root"))};
+            QDBusMessage signal = QDBusMessage::createSignal(path, interface, name);
+            signal << kind << int(on) << 0 << QVariant::fromValue(data)
+                   << QVariant::fromValue(application);
+            bus_.send(signal);
+        }
+
+    private:
+        explicit Bridge(QDBusConnection bus) : bus_(std::move(bus)) { }
+        QDBusConnection bus_;
+    };
 };
 
 } // namespace
