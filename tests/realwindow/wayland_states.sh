@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The window's start states on Wayland, in a headless Weston of its own (no seat: the window never
-# gets the focus there). As WAYLAND_DEBUG=client shows the requests the program sends, started
-# with --maximized it asks the compositor for a maximised toplevel (xdg_toplevel.set_maximized),
-# with --minimized or -iconic for a minimised one (set_minimized), and started plainly for
-# neither, by the time the compositor first configures the toplevel.
-# Usage: wayland_states.sh PROGRAM
+# The window's start states on Wayland, in a headless compositor of its own: Weston, or GNOME's
+# (mutter, with a virtual monitor of 1280x800). As WAYLAND_DEBUG=client shows what passes between
+# the program and the compositor:
+#  - started with --maximized the program asks for a maximised toplevel (xdg_toplevel.set_maximized),
+#    with --minimized or -iconic for a minimised one (set_minimized), and started plainly for
+#    neither, by the time the compositor first configures the toplevel;
+#  - the compositor answers the maximised start with a configure of a state and of the output's
+#    whole size (its mode, less nothing: neither compositor has a panel here), and a plain start
+#    with one that leaves the size to the program (0 x 0). xdg-shell has no answer to
+#    set_minimized: a minimised toplevel is simply not shown.
+# libwayland prints the configure's states only by the array's length, so the size is what tells
+# a maximised toplevel from a normal one. Newer libwayland prints a queue's name ({Default Queue})
+# before each line.
+# Usage: wayland_states.sh PROGRAM [weston|mutter]
 set -euo pipefail
 
-program=$1
+program=$1 compositor=${2:-weston}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -34,14 +42,32 @@ await_line() {
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=porumika-test
-weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
-    >"$work/weston.log" 2>&1 &
-pids+=($!)
+case $compositor in
+weston)
+    weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
+        >"$work/compositor.log" 2>&1 &
+    pids+=($!)
+    ;;
+mutter)
+    # GNOME's compositor wants a session bus of its own (dconf, its D-Bus names).
+    dbus-daemon --session --nofork --nosyslog --address="unix:path=$work/bus" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$work/bus" ] && break; sleep 0.1; done
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" mutter --wayland --no-x11 --headless \
+        --virtual-monitor 1280x800 --wayland-display="$WAYLAND_DISPLAY" >"$work/compositor.log" 2>&1 &
+    pids+=($!)
+    ;;
+*) fail "no compositor named $compositor" ;;
+esac
 for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
     sleep 0.1
 done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log" >&2; fail "Weston did not start"; }
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] \
+    || { cat "$work/compositor.log" >&2; fail "$compositor did not start"; }
+
+# A line of WAYLAND_DEBUG's: its time, and a queue's name where libwayland gives one.
+line='^\[ *[0-9.]+\] +(\{[^}]*\} +)?'
 
 # Starts the program with the arguments given; sets `log` to its requests and events, and
 # `toplevel` to its toplevel, once the compositor has configured that.
@@ -49,18 +75,29 @@ start_program() {
     log=$work/wayland.$(( ${#pids[@]} ))
     env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" "$@" 2>"$log" &
     pids+=($!)
-    await_line "$log" '^\[ *[0-9.]+\] xdg_toplevel@[0-9]+\.configure\(' \
+    await_line "$log" "${line}xdg_toplevel@[0-9]+\\.configure\\(" \
         "the compositor never configured the window's toplevel ($*)"
-    toplevel=$(sed -nE 's/^\[ *[0-9.]+\] +xdg_toplevel@([0-9]+)\.configure\(.*/\1/p' "$log" \
-        | head -n 1)
+    toplevel=$(sed -nE "s/${line}xdg_toplevel@([0-9]+)\\.configure\\(.*/\\2/p" "$log" | head -n 1)
     kill "${pids[-1]}"
 }
 
 # The requests of the toplevel, without their arguments, sent before the compositor first
 # configured it.
 requests_before_configure() {
-    sed -nE "/^\\[ *[0-9.]+\\] xdg_toplevel@$toplevel\\.configure\\(/q;
-        s/^\\[ *[0-9.]+\\] +-> xdg_toplevel@$toplevel\\.([a-z_]+)\\(.*/\\1/p" "$log"
+    sed -nE "/${line}xdg_toplevel@$toplevel\\.configure\\(/q;
+        s/${line}-> xdg_toplevel@$toplevel\\.([a-z_]+)\\(.*/\\2/p" "$log"
+}
+
+# The compositor's first configure of the toplevel: "WIDTH HEIGHT STATES_BYTES".
+first_configure() {
+    sed -nE "s/${line}xdg_toplevel@$toplevel\\.configure\\((-?[0-9]+), (-?[0-9]+), array\\[([0-9]+)\\]\\).*/\\2 \\3 \\4/p" \
+        "$log" | head -n 1
+}
+
+# The size of the output's current mode, "WIDTH HEIGHT" (wl_output.mode's flags 1: current).
+output_size() {
+    sed -nE "s/${line}wl_output@[0-9]+\\.mode\\([0-9]*[13579], ([0-9]+), ([0-9]+), .*/\\2 \\3/p" \
+        "$log" | head -n 1
 }
 
 for case in "--maximized:set_maximized" "--minimized:set_minimized" "-iconic:set_minimized" \
@@ -71,6 +108,17 @@ for case in "--maximized:set_maximized" "--minimized:set_minimized" "-iconic:set
         | sort -u | tr '\n' ' ')
     [ "$asked" = "${expected:+$expected }" ] \
         || fail "started with '${option}', the program asked for '${asked}', not '${expected}'"
-    echo "started with '${option:-no option}': ${expected:-neither set_maximized nor set_minimized}"
+    read -r width height states < <(first_configure)
+    case $option in
+    --maximized)
+        [ "$width $height" = "$(output_size)" ] && [ "$states" -gt 0 ] \
+            || fail "asked to maximise, $compositor configured ${width}x$height with $states bytes of states, the output being $(output_size)"
+        ;;
+    "")
+        [ "$width $height" = "0 0" ] \
+            || fail "started plainly, $compositor configured ${width}x$height, not a size of the program's choice"
+        ;;
+    esac
+    echo "started with '${option:-no option}': ${expected:-neither set_maximized nor set_minimized}; $compositor configured ${width}x$height with $states bytes of states"
 done
 echo "PASS"
