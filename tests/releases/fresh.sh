@@ -48,9 +48,9 @@ if [ -z "$(find "$pristine" -mtime -"$max_age_days" 2>/dev/null)" ]; then
         suites+=("deb $debian $release-updates main" "deb ${debian}-security $release-security main")
     fi
     say "making a minimal root from $debian"
-    mmdebstrap --quiet --variant=minbase --mode=root "$release" "$pristine.new" "${suites[@]}" \
+    mmdebstrap --quiet --variant=minbase --mode=root "$release" "$cache/roots/$release.new.tar" "${suites[@]}" \
         >"$cache/roots/$release.log" 2>&1 || { cat "$cache/roots/$release.log" >&2; fail "mmdebstrap"; }
-    mv "$pristine.new" "$pristine"
+    mv "$cache/roots/$release.new.tar" "$pristine"
 fi
 
 root=$(mktemp -d /var/tmp/porumika-fresh-"$release".XXXXXX)
@@ -91,8 +91,9 @@ chroot "$root" /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive 
     apt-get install -y -qq --no-install-recommends git >/dev/null' || fail "installing git"
 checkout=$root/root/porumika
 git clone --quiet --no-hardlinks "$source_dir" "$checkout"
-(cd "$source_dir" && git ls-files -z --modified --others --exclude-standard) \
-    | (cd "$source_dir" && xargs -0r cp --parents -t "$checkout" 2>/dev/null || true)
+(cd "$source_dir" && git diff -z --name-only --diff-filter=d HEAD \
+    && git ls-files -z --others --exclude-standard) | (cd "$source_dir" && xargs -0r cp --parents -t "$checkout")
+(cd "$source_dir" && git diff -z --name-only --diff-filter=D HEAD) | (cd "$checkout" && xargs -0r rm -f)
 
 # Runs a command in the root as root, with a clean environment, from the checkout.
 in_root() {
