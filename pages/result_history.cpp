@@ -17,7 +17,7 @@ constexpr auto headings = std::to_array<std::string_view>({"時刻", "ゲーム"
 constexpr toolkit::ListWindow::Settings listSettings {
     .title = "これまでの結果",
     .headings = headings,
-    .maxRows = 1000,
+    .maxRows = keptResults,
     .font = toolkit::TFont {proportionalGothic, 12, toolkit::TColor::clWindowText},
     .copiedMessage = "%1 行をコピーしました",
 };

@@ -3,6 +3,7 @@
 #include "draw/clock.h"
 #include "toolkit/list_window.h"
 
+#include <cstddef>
 #include <string>
 
 class TForm1;
@@ -33,6 +34,9 @@ private:
     const draw::Clock &clock_;
     toolkit::ListWindow *list_; // owned by the form, its Qt parent
 };
+
+// How many results the list keeps: past this many, the oldest go.
+inline constexpr std::size_t keptResults = 1000;
 
 // What the list says of a bet on `digits` beyond the straight one: "ボックス 6通り", or
 // "ストレートのみ" when every order is the same number; nothing when a place is empty.

@@ -28,9 +28,10 @@ inline constexpr WindowKey startKey {
 // Opens the list of this run's results, or brings it forward, as browsers open their history.
 inline constexpr WindowKey historyKey {
     .keys = "Ctrl+H",
-    .does = "open the list of this run's results, これまでの結果, newest first, or bring it "
-            "forward; in it the arrows, Home and End go from row to row, Ctrl+A selects every "
-            "row, Ctrl+C copies the selected rows, one line each, and Escape closes it"};
+    .does = "open the list of this run's last 1000 results, これまでの結果, newest first (past "
+            "1000 the oldest go), or bring it forward; in it Up, Down, Home and End go from row "
+            "to row, Ctrl+A selects every row, Ctrl+C copies the selected rows, one line each, "
+            "and Escape closes it"};
 
 // In the order --help lists them. The Copy key is the desktop's (Qt's standard key), listed by
 // its first key; the close button's access key comes from its caption, "閉じる(&C)".
@@ -48,7 +49,7 @@ inline constexpr auto windowKeys = std::to_array<WindowKey>({
              "that, and while a draw runs, the clipboard keeps what it has"},
     historyKey,
     {.keys = "Alt+C", .does = "close the window, also in the middle of a draw"},
-    {.keys = "Space, Return, C",
+    {.keys = "Space, Return, Enter, C",
      .focus = "BitBtn1",
      .does = "close the window, while the close button has the focus"},
 });

@@ -1,5 +1,5 @@
 // The list window, worked from the keyboard as a user works it: rows come in at the top and the
-// oldest go past the bound; it opens on the newest row; the arrows, Home and End move between rows;
+// oldest go past the bound; it opens on the newest row; Up, Down, Home and End move between rows;
 // Ctrl+A and Ctrl+C copy whole rows, one line each; Escape closes it; a row that comes in while it
 // is open moves neither the focus nor the row the keyboard is on, and one that comes in while it
 // is closed shows when it opens again.

@@ -17,7 +17,7 @@ namespace toolkit {
 
 // A window of its own beside the program's window that lists rows of text under column headings,
 // the newest at the top, for as long as the program runs. It is worked with the keyboard alone:
-// it opens with the focus on the newest row; the arrows, Home and End move between rows; Ctrl+A
+// it opens with the focus on the newest row; Up, Down, Home and End move between rows; Ctrl+A
 // selects every row; Ctrl+C copies the selected rows, one line each, their columns separated by a
 // tab, and tells assistive technology so; Escape closes it. A screen reader reads each row whole.
 // Rows added while it is open appear at the top without taking the focus or bringing the window

@@ -41,7 +41,10 @@ TAB_DESCRIPTION = "Alt+S でスタート、Ctrl+H でこれまでの結果"
 COMMENT = "いい数字だね"
 RULER = "0から9までの数字の目盛り"
 # Each page: its tab, what it reads at start and after its draw (the controls that both show and
-# are visible, in reading order), and the notification that tells its result.
+# are visible, in reading order), and the notification that tells its result. These are what a
+# screen reader must find, written out as it hears them rather than asked of the window, which
+# would make the window its own expectation; what the client only needs to drive the window (the
+# pages and how long their draws last) it asks the window, and a page it lacks here fails at once.
 PAGES = [
     {"tab": "ナンバーズ3 ミニ",
      "before": ["ナンバーズ3 ミニ", "ナンバーズ3 ミニの結果", "1桁目 空欄", "2桁目 空欄", "",

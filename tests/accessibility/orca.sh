@@ -5,7 +5,8 @@
 # program with its clock frozen at 12:34:56.789 UTC, worked from the keyboard by orca_drive.py.
 # Prints the transcript of what Orca said after each step of PLAN, and fails if Orca did not say
 # what the plan expects (see orca_drive.py). A failing run keeps Orca's speech and debug logs in
-# the folder it runs in.
+# the build's folder of the test (TOOLS_DIR/x-sessions/orca, where CTest runs it), never in the
+# folder it is started from.
 # Usage: orca.sh PROGRAM TOOLS_DIR PLAN [ja|C]   (the session's language; Japanese by default)
 # ORCA_KEEP=DIR keeps Orca's debug log, its speech log and the program's standard error in DIR.
 set -euo pipefail
@@ -87,6 +88,10 @@ if [ "$status" -ne 0 ]; then
         "orca.out:Orca's standard output and error" "session.log:the session's standard error"; do
         [ ! -f "$work/${log%%:*}" ] || { echo "--- ${log#*:}:" >&2; cat "$work/${log%%:*}" >&2; }
     done
+    # Into the build tree, wherever the script was started from: a run by hand from the source
+    # folder would otherwise leave the logs among the sources.
+    kept="$tools/x-sessions/orca"
+    mkdir -p "$kept"
     for log in speech.log orca-debug.log; do
         [ -f "$work/$log" ] && echo "kept $(keep "$work/$log" "orca-$log")" >&2
     done

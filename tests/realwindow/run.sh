@@ -6,7 +6,7 @@
 # draw has shown its result, and the next draw waits for this one's end as the trace tells it.
 # Then Alt+C ends the program with exit code 0.
 # The program's tick trace, switched on through QT_LOGGING_RULES, must be well formed and hold the
-# timers' starts, stops and counted ticks in the expected order. (A close by the window system in
+# timers' starts, stops and counted ticks in the expected order, trace.txt. (A close by the window system in
 # the middle of a draw, and the trace off by default, are faults.close_mid_draw's to check.)
 # Usage: run.sh PROGRAM TOOLS_DIR PICTURES_DIR
 # PICTURES_DIR holds the runner's pictures of after-draw.scn (the test runner_pictures makes them).
@@ -61,6 +61,10 @@ close_program alt+c
 uncounted=$("$tools/window_places" idle-timers) || fail "window_places could not read the timers"
 awk -v uncounted="$uncounted" -f "$source/reduce_trace.awk" \
     "$messages" >"$work/trace" || fail "the tick trace is malformed"
-diff -u "$source/trace.txt" "$work/trace" || fail "the tick trace differs from trace.txt"
+# trace.txt is written out rather than made from the window: it is what the real timers must do,
+# held against a record reviewed by hand. A differing run keeps its own reduced trace in the test's
+# folder; copied over trace.txt, it is the new expectation.
+diff -u "$source/trace.txt" "$work/trace" \
+    || fail "the tick trace differs from trace.txt; this run's is $(keep "$work/trace" trace.actual.txt)"
 echo "the tick trace holds $(grep -c '^porumika\.timers: ' "$messages") lines as expected"
 echo "PASS"

@@ -19,8 +19,14 @@
 //       (learned on virtual time, from the Start click to the tick that shows its "大当たり"), the
 //       name of the control whose showing finishes the result, then the names of its result boxes
 //       in order, one per digit
+//   window_places games
+//       prints the caption of each page's tab, one line per page, in page order: the games the
+//       window has, for the texts that say how many there are and name them
+//   window_places kept-results
+//       prints how many results the list of results keeps before the oldest go
 
 #include "pages/pages.h"
+#include "pages/result_history.h"
 #include "tests/realwindow/window_places.h"
 #include "tests/support/page_draws.h"
 #include "tests/support/test_window.h"
@@ -62,6 +68,12 @@ void printPages(const TForm1 &form)
     }
 }
 
+void printGames(const TForm1 &form)
+{
+    for (const support::PageStarts &page : support::pagesOf(form))
+        std::cout << qUtf8Printable(page.page->Caption()) << '\n';
+}
+
 void printIdleTimers()
 {
     const char *separator = "";
@@ -87,9 +99,16 @@ int main(int argc, char *argv[])
         std::cout << qUtf8Printable(toolkit::taskbarTitle(QString::fromLocal8Bit(argv[2]))) << '\n';
         return 0;
     }
-    if (argc > 2 || (mode != "" && mode != "pages" && mode != "results" && mode != "idle-timers")) {
-        std::cerr << "usage: window_places [pages | results | idle-timers | title PROGRAM]\n";
+    if (argc > 2
+        || (mode != "" && mode != "pages" && mode != "results" && mode != "idle-timers"
+            && mode != "games" && mode != "kept-results")) {
+        std::cerr << "usage: window_places [pages | results | idle-timers | games | kept-results "
+                     "| title PROGRAM]\n";
         return 2;
+    }
+    if (mode == "kept-results") {
+        std::cout << pages::keptResults << '\n';
+        return 0;
     }
     if (mode == "idle-timers") {
         printIdleTimers();
@@ -102,6 +121,8 @@ int main(int argc, char *argv[])
     const auto window = support::shownWindow();
     if (mode == "pages")
         printPages(window->form);
+    else if (mode == "games")
+        printGames(window->form);
     else
         printPlaces(window->form);
     return 0;
