@@ -110,8 +110,14 @@ def walk(node):
             yield from walk(child)
 
 
+def role_name(node):
+    """The node's role as AT-SPI names it, a push button by the name at-spi2-core gave it before
+    2.56 ("push button"; from 2.56 on, as in Debian 13, it is "button")."""
+    return "push button" if node.getRole() == pyatspi.ROLE_PUSH_BUTTON else node.getRoleName()
+
+
 def describe(node):
-    return f"[{node.getRoleName()} | {node.name}]"
+    return f"[{role_name(node)} | {node.name}]"
 
 
 def has(node, state):
@@ -151,7 +157,7 @@ def check_kept_is_current(frame, moment):
 
 def check_tree(frame):
     check(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "ポルミカ",
-          f"the window is a {frame.getRoleName()} named {frame.name!r}")
+          f"the window is a {role_name(frame)} named {frame.name!r}")
     names = [node.name for node in walk(frame)]
     for hidden in ("Panel2", "Scroll Left", "Scroll Right"):
         check(hidden not in names, f"{hidden!r} reaches the tree")
@@ -237,7 +243,7 @@ def main():
 
     def check_focus(moment, role, name):
         last = focused[-1] if focused else None
-        check(last is not None and last.getRoleName() == role and last.name == name,
+        check(last is not None and role_name(last) == role and last.name == name,
               f"{moment} the focus is on {describe(last) if last else 'nothing'}, "
               f"not on [{role} | {name}]")
 

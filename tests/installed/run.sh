@@ -32,7 +32,10 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: 
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 [ -f "$root/usr/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo $id.metainfo.xml"
 report=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) || fail "appstreamcli: $report"
-grep -q '^ *[EWIP]: ' <<<"$report" && fail "appstreamcli: $report"
+# The developer is named twice: as AppStream 1.0 (Debian 13) asks, and as the AppStream before it
+# (Debian 12) reads. Each validator notes the form it does not take, and nothing else may be noted.
+grep -vE "^ *I: .*: (unknown-tag developer|developer-name-tag-deprecated)\$" <<<"$report" \
+    | grep -q '^ *[EWIP]: ' && fail "appstreamcli: $report"
 report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
 # One name per language, the same in the menu (the desktop entry) and the software centre.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml

@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
-# The window started as its starter asks, under a real window manager (Openbox on Xvfb), STATE
-# naming the start:
+# The window started as its starter asks, under a real window manager on Xvfb (Openbox, or GNOME's
+# mutter), STATE naming the start:
 #  maximized  --maximized: the window manager holds the window maximised (_NET_WM_STATE_MAXIMIZED_
 #             VERT and _HORZ) and its frame covers the work area exactly; the controls keep their
 #             places (the client area's corner matches the scenario runner's pictures of the
 #             start-up state) and the window's olive fills the rest of the client area. Alt+C
 #             ends the program with exit code 0.
-#  minimized  --minimized: the window is iconic (WM_STATE) and unmapped, and stays so while the
+#  minimized  --minimized: the window is iconic (WM_STATE Iconic, _NET_WM_STATE_HIDDEN; unmapped
+#             too under Openbox, which is no compositor), and stays so while the
 #             idle animation steps seven times. Restored by the user (activated through the window
 #             manager) it shows the start-up state, the two-digit page's marker at rest or within
 #             five steps of it: had the start-up handler run before the restore, the marker would
 #             be seven steps or more further on; had it never run, the marker would drift off the
 #             ruler from its stored place, on neither idle cycle. It then lies where a normal start
 #             places it, and Alt+C ends the program with exit code 0.
-#  iconic     -iconic: iconic and unmapped as with --minimized; asked to close by the window
+#  iconic     -iconic: iconic as with --minimized; asked to close by the window
 #             system while iconic, the program ends with exit code 0.
-# Usage: start_state.sh PROGRAM TOOLS_DIR SOURCE_DIR STATE
+# Usage: start_state.sh PROGRAM TOOLS_DIR SOURCE_DIR STATE [openbox|mutter]
 set -euo pipefail
 
-program=$1 tools=$2 source=$3 state=$4
+program=$1 tools=$2 source=$3 state=$4 manager=${5:-openbox}
 source "$source/x_session.sh"
 check=$tools/window_check
 
@@ -66,17 +67,21 @@ maximised_over_work_area() {
         || { echo "work area $area" >>"$work/state"; return 1; }
 }
 
-iconic=('^WM_STATE Iconic$' '^map IsUnmapped$')
+# Iconic as the window manager says it; Openbox unmaps an iconic window too, while mutter, a
+# compositor, keeps it mapped and leaves it out of what it draws.
+iconic=('^WM_STATE Iconic$' '^_NET_WM_STATE( .*)? _NET_WM_STATE_HIDDEN( |$)')
+[ "$manager" = mutter ] || iconic+=('^map IsUnmapped$')
 
 start_display
-start_window_manager
+start_window_manager "$manager"
 case $state in
 maximized)
     start_program -- --maximized
     await "the window is not maximised with its frame over the work area" maximised_over_work_area
     read -r _ x y width height < <(grep '^client ' "$work/state")
     echo "maximised: frame over the work area, client area at $x,$y, ${width}x$height"
-    await_screen maximized 10 "maximised, the client area does not show the start-up state, the controls in their places" \
+    # A compositor (mutter) animates the window into its state: the screen may take a while.
+    await_screen maximized 5000 "maximised, the client area does not show the start-up state, the controls in their places" \
         "$check" match "$screen" "$x" "$y" "${references[@]}"
     # Right of the window's stored client area and below it, the window's colour alone.
     read -r drawn_width drawn_height < <(file -b "${references[0]}" \
@@ -102,13 +107,13 @@ minimized)
     done
     [ "$(steps)" -ge 7 ] || fail "the idle animation did not step seven times: $(steps) steps"
     holds_state "${iconic[@]}" || fail "the window showed before it was restored"
-    echo "minimised: iconic and unmapped while the idle animation stepped $(steps) times"
+    echo "minimised: iconic while the idle animation stepped $(steps) times"
     xdotool windowactivate --sync "$window" 2>"$work/xdotool.log" \
         || { cat "$work/xdotool.log" >&2; fail "xdotool could not restore the window"; }
     await_state "the window was not restored" '^WM_STATE Normal$' '^map IsViewable$'
     await_placement
     read -r x y _ <<<"$placed"
-    await_screen minimized 10 "restored, the window does not show the start-up state" \
+    await_screen minimized 5000 "restored, the window does not show the start-up state" \
         "$check" match "$screen" "$x" "$y" "${references[@]}"
     echo "restored: the start-up state shows"
     check_normal_placement
@@ -117,7 +122,7 @@ minimized)
 iconic)
     start_program -- -iconic
     await_state "the window did not start iconic" "${iconic[@]}"
-    echo "iconic and unmapped"
+    echo "iconic"
     close_program window-system "iconic"
     ;;
 *)

@@ -6,7 +6,7 @@
 #    with --minimized or -iconic for a minimised one (set_minimized), and started plainly for
 #    neither, by the time the compositor first configures the toplevel;
 #  - the compositor answers the maximised start with a configure of a state and of the output's
-#    whole size (its mode, less nothing: neither compositor has a panel here), and a plain start
+#    size (its mode: the whole width, the height less a panel's, such as Weston's), and a plain start
 #    with one that leaves the size to the program (0 x 0). xdg-shell has no answer to
 #    set_minimized: a minimised toplevel is simply not shown.
 # libwayland prints the configure's states only by the array's length, so the size is what tells
@@ -66,6 +66,9 @@ done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] \
     || { cat "$work/compositor.log" >&2; fail "$compositor did not start"; }
 
+# The height a compositor's panel may keep at the output's edge: Weston's desktop shell keeps 32 px.
+panel=64
+
 # A line of WAYLAND_DEBUG's: its time, and a queue's name where libwayland gives one.
 line='^\[ *[0-9.]+\] +(\{[^}]*\} +)?'
 
@@ -111,7 +114,9 @@ for case in "--maximized:set_maximized" "--minimized:set_minimized" "-iconic:set
     read -r width height states < <(first_configure)
     case $option in
     --maximized)
-        [ "$width $height" = "$(output_size)" ] && [ "$states" -gt 0 ] \
+        read -r output_width output_height < <(output_size)
+        [ "$width" = "$output_width" ] && [ "$height" -le "$output_height" ] \
+            && [ "$height" -ge $((output_height - panel)) ] && [ "$states" -gt 0 ] \
             || fail "asked to maximise, $compositor configured ${width}x$height with $states bytes of states, the output being $(output_size)"
         ;;
     "")

@@ -3,13 +3,13 @@
 # the screen's left edge, so the client area starts at x 0, and the frame's top border (as wide as
 # its side border) lies beyond the top edge, so the title bar starts at y 0. Alt+C then ends the
 # program with exit code 0.
-# Usage: window_manager.sh PROGRAM TOOLS_DIR
+# Usage: window_manager.sh PROGRAM TOOLS_DIR [openbox|mutter]
 set -euo pipefail
 
-program=$1 tools=$2
+program=$1 tools=$2 manager=${3:-openbox}
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 start_display
-start_window_manager
+start_window_manager "$manager"
 start_program
 await_placement
 check_normal_placement

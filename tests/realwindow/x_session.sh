@@ -55,13 +55,26 @@ start_display() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
-# Starts Openbox on the display and waits until it announces itself.
+# Starts a window manager on the display, Openbox or GNOME's (mutter, as an X11 window manager
+# with a session bus of its own), and waits until it announces itself.
 start_window_manager() {
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    local manager=${1:-openbox}
+    case $manager in
+    openbox) openbox --sm-disable >"$work/window-manager.log" 2>&1 & ;;
+    mutter)
+        dbus-daemon --session --nofork --nosyslog --address="unix:path=$work/wm-bus" \
+            >/dev/null 2>&1 &
+        pids+=($!)
+        for _ in $(seq 100); do [ -S "$work/wm-bus" ] && break; sleep 0.1; done
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$work/wm-bus" XDG_RUNTIME_DIR="$work" \
+            mutter --x11 --replace --sm-disable >"$work/window-manager.log" 2>&1 &
+        ;;
+    *) fail "no window manager named $manager" ;;
+    esac
     pids+=($!)
     for _ in $(seq 100); do "$tools/window_check" window-manager && return; sleep 0.1; done
-    cat "$work/openbox.log" >&2
-    fail "Openbox did not start"
+    cat "$work/window-manager.log" >&2
+    fail "$manager did not start"
 }
 
 # Sets `frozen_clock` to the environment that freezes a program's wall clock at 12:34:56.789 UTC
@@ -168,30 +181,31 @@ window_position() {
         | sed -n 's/ *Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p'
 }
 
-# Waits until the window, framed by the window manager, lies still where it was placed, and sets
-# `placed` to "X Y LEFT RIGHT TOP BOTTOM": where its client area lies and the frame's borders
-# (window_check placement). The program places its window again once it is framed.
+# Waits until the window, framed by the window manager (a title bar at least: mutter's frame has
+# no side borders), lies still where it was placed, and sets `placed` to "X Y LEFT RIGHT TOP
+# BOTTOM": where its client area lies and the frame's borders (window_check placement). The
+# program places its window again once it is framed.
 await_placement() {
-    local previous="" left
+    local previous="" top
     placed=""
     for _ in $(seq 50); do
         placed=$("$tools/window_check" placement "$window")
-        read -r _ _ left _ _ _ <<<"$placed"
-        [ "$left" != 0 ] && [ "$placed" = "$previous" ] && return
+        read -r _ _ _ _ top _ <<<"$placed"
+        [ "$top" != 0 ] && [ "$placed" = "$previous" ] && return
         previous=$placed
         sleep 0.2
     done
 }
 
 # Fails unless the window lies as a normal start places it under a window manager (`placed`, from
-# await_placement): the frame's side border lies beyond the screen's left edge, so the client area
-# starts at x 0, and the frame's top border (as wide as its side border) beyond the top edge, so
-# the title bar starts at y 0.
+# await_placement): the frame's side border, if it has one, lies beyond the screen's left edge,
+# so the client area starts at x 0, and the frame's top border (as wide as its side border) beyond
+# the top edge, so the title bar starts at y 0.
 check_normal_placement() {
     local x y left right top bottom
     read -r x y left right top bottom <<<"$placed"
     echo "client area at $x,$y; frame borders left $left right $right top $top bottom $bottom"
-    [ "$left" -gt 0 ] && [ "$top" -gt 0 ] || fail "the window manager drew no frame"
+    [ "$top" -gt 0 ] || fail "the window manager drew no frame"
     [ "$x" -eq 0 ] || fail "the client area starts at x $x, not at the screen's left edge"
     [ "$y" -eq $((top - left)) ] \
         || fail "the title bar starts at y $((y - top + left)), not at the top edge"
