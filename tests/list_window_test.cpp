@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"1\tg\t0"}));
 
         owner_->activateWindow(); // the user goes back to the owner
-        QVERIFY(QTest::qWaitForWindowActive(owner_.get()));
+        QTRY_COMPARE(QApplication::activeWindow(), owner_.get());
         list_->addRow(row("4", "g", "0"));
         QCOMPARE(QApplication::activeWindow(), owner_.get());
         list_->open();
