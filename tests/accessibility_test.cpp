@@ -537,6 +537,15 @@ private slots:
                             u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
                             u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
                             u"2行をコピーしました"_s};
+        // The draws of result-rewritten.scn: the four-digit draw rewrites the finished
+        // three-digit result's second box, and the result is told again as the page shows it
+        // (the comment hidden by the four-digit Start).
+        QTest::newRow("result rewritten")
+            << false << QStringList {"0 Ctrl+Tab", "0 Panel7", "10000 Panel9", "12001 Ctrl+C"}
+            << QStringList {
+                   u"ナンバーズ3の結果、1桁目 6、2桁目 7、3桁目 9、大当たり、こりゃいいよ"_s,
+                   u"ナンバーズ3の結果、1桁目 6、2桁目 0、3桁目 9、大当たり"_s,
+                   u"609 をコピーしました"_s};
         // The draws of three-and-four-digit.scn: the three-digit draw stops for good at 6000 with
         // Start locked, and the four-digit one runs on.
         QTest::newRow("start locked")
