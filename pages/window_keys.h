@@ -29,8 +29,9 @@ inline constexpr WindowKey startKey {
 inline constexpr WindowKey historyKey {
     .keys = "Ctrl+H",
     .does = "open the list of this run's results, これまでの結果, newest first, or bring it "
-            "forward, minimised or not, on the row it was on; in it the arrows, Home and End go from row to row, Ctrl+A selects every "
-            "row, Ctrl+C copies the selected rows, one line each, and Escape closes it"};
+            "forward, minimised or not, on the row it was on; in it the arrows, Home and End go "
+            "from row to row, Ctrl+A selects every row, Ctrl+C copies the selected rows, one line "
+            "each, and Escape closes it"};
 
 // In the order --help lists them. The Copy key is the desktop's (Qt's standard key), listed by
 // its first key; the close button's access key comes from its caption, "閉じる(&C)".
