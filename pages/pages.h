@@ -51,5 +51,7 @@ inline constexpr std::array windowPages {&twoDigitPage, &threeDigitPage, &fourDi
 std::vector<std::span<const ControlRow>> windowControlRows();
 // The timer rows in creation order: each page's, in page order.
 std::vector<std::span<const TimerRow>> windowTimerRows();
+// The page that `control` lies on, or none.
+const Page *pageOf(const toolkit::TControl &control);
 
 } // namespace pages

@@ -4,6 +4,7 @@
 #include "pages.h"
 #include "window_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -19,8 +20,12 @@ constexpr toolkit::ListWindow::Settings listSettings {
     .headings = headings,
     .maxRows = keptResults,
     .font = toolkit::TFont {proportionalGothic, 12, toolkit::TColor::clWindowText},
-    .copiedMessage = "%1 行をコピーしました",
+    .copiedNotice = "%1行をコピーしました",
+    .nothingToCopyNotice = "コピーする行がありません",
 };
+
+// What the history key does, as the tabs' descriptions tell it after the key.
+constexpr std::string_view opensList = "これまでの結果を表示";
 
 std::string clockText(const draw::TimeOfDay &time)
 {
@@ -29,16 +34,19 @@ std::string clockText(const draw::TimeOfDay &time)
     return text.data();
 }
 
-// The page that `control` lies on, or none.
-const Page *pageOf(const toolkit::TControl &control)
+// The row of a result that appeared at `time`: the page's game, its digits as seen and, where
+// heard otherwise, as heard, and the box ways of a game that sells box bets.
+std::array<toolkit::ListWindow::Cell, 4> rowOf(const toolkit::ShownResult &result,
+                                               const std::string &time)
 {
-    for (const toolkit::TControl *inner = &control; inner; inner = inner->Parent()) {
-        for (const Page *page : windowPages) {
-            if (inner->Name() == page->tab.common.name)
-                return page;
-        }
-    }
-    return nullptr;
+    const Page *page = pageOf(*result.trigger);
+    const std::string digits = result.text.toStdString();
+    return {{
+        {time},
+        {page ? std::string(page->tab.common.caption) : std::string()},
+        {digits, result.spoken == result.text ? std::string() : result.spoken.toStdString()},
+        {page && page->sellsBoxBets ? boxBetText(digits) : std::string()},
+    }};
 }
 
 } // namespace
@@ -54,25 +62,29 @@ std::string boxBetText(std::string_view digits)
 }
 
 ResultHistory::ResultHistory(TForm1 &form, const draw::Clock &clock)
-    : form_(form),
-      clock_(clock),
+    : clock_(clock),
       list_(new toolkit::ListWindow(form.widget(), listSettings))
 {
-    form.OnResult = [this](const toolkit::TControl &trigger) { add(trigger); };
-    form.addKey(historyKey.keys, listSettings.title, [this] { list_->open(); });
+    form.results().listen([this](toolkit::ResultChange change, const toolkit::ShownResult &result) {
+        follow(change, result);
+    });
+    form.addKey(historyKey.keys, opensList, [this] { list_->open(); });
 }
 
-void ResultHistory::add(const toolkit::TControl &trigger)
+void ResultHistory::follow(toolkit::ResultChange change, const toolkit::ShownResult &result)
 {
-    const Page *page = pageOf(trigger);
-    const std::string digits = form_.copiedText(trigger).toStdString();
-    const std::array<std::string, 4> row {
-        clockText(clock_.localTimeOfDay()),
-        page ? std::string(page->tab.common.caption) : std::string(),
-        digits,
-        page && page->sellsBoxBets ? boxBetText(digits) : std::string(),
-    };
-    list_->addRow(row);
+    const auto followed = std::ranges::find(following_, result.trigger, &Following::trigger);
+    if (change == toolkit::ResultChange::Ended) {
+        if (followed != following_.end())
+            following_.erase(followed);
+        return;
+    }
+    if (change == toolkit::ResultChange::Changed && followed != following_.end()) {
+        list_->changeRow(followed->row, rowOf(result, followed->time));
+        return;
+    }
+    const std::string time = clockText(clock_.localTimeOfDay());
+    following_.push_back({result.trigger, list_->addRow(rowOf(result, time)), time});
 }
 
 } // namespace pages

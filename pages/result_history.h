@@ -2,9 +2,11 @@
 
 #include "draw/clock.h"
 #include "toolkit/list_window.h"
+#include "toolkit/result_watch.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class TForm1;
 
@@ -16,9 +18,12 @@ namespace pages {
 
 // This run's results, newest first, in a window of their own, "これまでの結果", that the history
 // key opens or brings forward. Each time a page's "大当たり" appears, on whatever page, a row
-// tells the time of day, the game (its tab's caption), the digits as the Copy key copies them,
-// and, for a game that sells box bets, how many orders a box bet on them covers. Nothing is
-// written anywhere: the list lasts as long as the program, and past its bound the oldest rows go.
+// comes in with the time of day, the game (its tab's caption), the digits as the page shows them
+// and the Copy key copies them, and, for a game that sells box bets, how many orders a box bet on
+// them covers. Until that page's next Start the row follows the page: a draw on another page that
+// rewrites the result's boxes rewrites the row's digits and box ways too, and its time stays the
+// time the result appeared. Nothing is written anywhere: the list lasts as long as the program,
+// and past its bound the oldest rows go.
 class ResultHistory {
 public:
     ResultHistory(TForm1 &form, const draw::Clock &clock);
@@ -28,11 +33,18 @@ public:
     toolkit::ListWindow &list() const { return *list_; }
 
 private:
-    void add(const toolkit::TControl &trigger);
+    // A row that follows its page's result while the result lasts.
+    struct Following {
+        const toolkit::TControl *trigger;
+        toolkit::ListWindow::RowId row;
+        std::string time;
+    };
 
-    TForm1 &form_;
+    void follow(toolkit::ResultChange change, const toolkit::ShownResult &result);
+
     const draw::Clock &clock_;
     toolkit::ListWindow *list_; // owned by the form, its Qt parent
+    std::vector<Following> following_;
 };
 
 // How many results the list keeps: past this many, the oldest go.

@@ -6,6 +6,7 @@
 
 #include "marker.h"
 #include "pages.h"
+#include "start_refusal.h"
 
 #include <array>
 
@@ -31,9 +32,10 @@ constexpr toolkit::FormSettings formSettings {
     .icon = iconImages,
     .listSeparator = "、",
     .shortcutHint = "%1 で%2",
-    .copiedMessage = "%1 をコピーしました",
+    .copiedNotice = "%1 をコピーしました",
+    .nothingToCopyNotice = "コピーする結果がまだありません",
     // A result box left empty keeps its place in a copied result: "6-7".
-    .copiedForEmpty = "-",
+    .emptyPlaceMark = "-",
 };
 
 // Made before the pages' tabs.
@@ -100,6 +102,17 @@ std::vector<std::span<const TimerRow>> pages::windowTimerRows()
     return rows;
 }
 
+const Page *pages::pageOf(const toolkit::TControl &control)
+{
+    for (const toolkit::TControl *inner = &control; inner; inner = inner->Parent()) {
+        for (const Page *page : windowPages) {
+            if (inner->Name() == page->tab.common.name)
+                return page;
+        }
+    }
+    return nullptr;
+}
+
 TForm1::TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const draw::Clock &clock)
     : TForm(formRow, formSettings, timers, errorBox),
       RandomSource(clock),
@@ -111,6 +124,8 @@ TForm1::TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const
     for (std::span<const TimerRow> rows : windowTimerRows())
         toolkit::buildTimers<TForm1>(*this, rows);
     OnActivate = toolkit::bindHandler<TForm1>(*this, &TForm1::FormActivate, this);
+    ExplainDisabledShortcut
+        = [this](const toolkit::TControl &start) { return whyStartIsLocked(*this, start); };
 }
 
 // Start-up: reset the shared counter and put both markers at their resting position.

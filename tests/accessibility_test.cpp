@@ -520,19 +520,24 @@ private slots:
         QAccessibleInterface *tabs
             = QAccessible::queryAccessibleInterface(window.form.PageControl1)->child(0);
         QCOMPARE(tabs->child(page)->text(QAccessible::Description),
-                 u"Alt+S でスタート、Ctrl+H でこれまでの結果"_s);
+                 u"Alt+S でスタート、Ctrl+H でこれまでの結果を表示"_s);
     }
 
-    // The Copy key tells what it copied, every place of the result kept, a box left empty as "-";
-    // while a draw runs it copies nothing and says nothing. So does the list of results.
+    // The Copy key tells what it copied, every place of the result kept; a result with a box left
+    // empty is copied with "-" there and heard place by place, "空欄" for the empty one. The list
+    // of results tells its copy too. A key that cannot act says why: the Copy key with no
+    // finished result on the page, the Start key while the page's draw runs or after it stopped
+    // unfinished, Ctrl+C in an empty list.
     void copyingIsTold_data()
     {
         QTest::addColumn<bool>("clockFrozen"); // at 12:34:56.789, or running from it
         QTest::addColumn<QStringList>("steps"); // "T Control" presses Start, "T Key" a key
         QTest::addColumn<QStringList>("announcements");
+        const QString nothingToCopy = u"コピーする結果がまだありません"_s;
         QTest::newRow("undisturbed")
-            << true << QStringList {"0 Panel4", "5000 Ctrl+C", "10000 Ctrl+C"}
-            << QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+            << true << QStringList {"0 Ctrl+C", "0 Panel4", "5000 Ctrl+C", "10000 Ctrl+C"}
+            << QStringList {nothingToCopy, nothingToCopy,
+                            u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
                             u"42 をコピーしました"_s};
         // The draws of copy-result-with-empty-boxes.scn: the four-digit draw takes the
         // three-digit page's second count, and the three-digit draw the four-digit page's first
@@ -542,18 +547,35 @@ private slots:
                                      "6001 Ctrl+C", "6501 Ctrl+Tab", "6501 Ctrl+C"}
             << QStringList {
                    u"ナンバーズ3の結果、1桁目 6、2桁目 空欄、3桁目 7、大当たり、バッチリだね"_s,
-                   u"6-7 をコピーしました"_s,
+                   u"1桁目 6、2桁目 空欄、3桁目 7 をコピーしました"_s,
                    u"ナンバーズ4の結果、1桁目 空欄、2桁目 6、3桁目 空欄、4桁目 4、大当たり、いい数字だね"_s,
-                   u"-6-4 をコピーしました"_s};
+                   u"1桁目 空欄、2桁目 6、3桁目 空欄、4桁目 4 をコピーしました"_s};
         // With the list of results open (and the keys going to it), a finished draw is told once,
         // by the window, and its row in the list says nothing of its own; the list tells its copy.
         QTest::newRow("list of results open")
-            << true
-            << QStringList {"0 Panel4", "10000 Ctrl+H", "10500 Panel4", "20500 Ctrl+A",
-                            "20500 Ctrl+C"}
-            << QStringList {u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+            << true << QStringList {"0 Ctrl+H",     "0 Ctrl+C",     "0 Escape",     "0 Panel4",
+                                    "10000 Ctrl+H", "10500 Panel4", "20500 Ctrl+A", "20500 Ctrl+C"}
+            << QStringList {u"コピーする行がありません"_s,
                             u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
-                            u"2 行をコピーしました"_s};
+                            u"ナンバーズ3 ミニの結果、1桁目 4、2桁目 2、大当たり、いい数字だね"_s,
+                            u"2行をコピーしました"_s};
+        // The draws of result-rewritten.scn: the four-digit draw rewrites the finished
+        // three-digit result's second box, and the result is told again as the page shows it
+        // (the comment hidden by the four-digit Start).
+        QTest::newRow("result rewritten")
+            << false << QStringList {"0 Ctrl+Tab", "0 Panel7", "10000 Panel9", "12001 Ctrl+C"}
+            << QStringList {
+                   u"ナンバーズ3の結果、1桁目 6、2桁目 7、3桁目 9、大当たり、こりゃいいよ"_s,
+                   u"ナンバーズ3の結果、1桁目 6、2桁目 0、3桁目 9、大当たり"_s,
+                   u"609 をコピーしました"_s};
+        // The draws of three-and-four-digit.scn: the three-digit draw stops for good at 6000 with
+        // Start locked, and the four-digit one runs on.
+        QTest::newRow("start locked")
+            << false << QStringList {"0 Ctrl+Tab", "0 Panel7",      "500 Panel9", "1000 Alt+S",
+                                     "7000 Alt+S", "7000 Ctrl+Tab", "7000 Alt+S"}
+            << QStringList {u"抽選中のためスタートできません"_s,
+                            u"抽選が途中で止まったため、スタートできません"_s,
+                            u"抽選中のためスタートできません"_s};
     }
     void copyingIsTold()
     {

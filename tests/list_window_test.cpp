@@ -6,6 +6,7 @@
 
 #include "toolkit/list_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -17,9 +18,9 @@ namespace {
 
 constexpr std::array<std::string_view, 3> headings {"time", "game", "digits"};
 
-std::vector<std::string> row(std::string time, std::string game, std::string digits)
+std::vector<toolkit::ListWindow::Cell> row(std::string time, std::string game, std::string digits)
 {
-    return {std::move(time), std::move(game), std::move(digits)};
+    return {{std::move(time)}, {std::move(game)}, {std::move(digits)}};
 }
 
 void press(QWidget &window, QKeyCombination key)
@@ -91,7 +92,7 @@ private slots:
     }
 
     // A row coming in while the list is open and the user is elsewhere takes nothing from them;
-    // opening the list again brings it forward on the newest row.
+    // opening the list again brings it forward on the row the keyboard was on.
     void rowsComingInWhileOpen()
     {
         list_->addRow(row("1", "g", "0"));
@@ -103,6 +104,7 @@ private slots:
         list_->addRow(row("3", "g", "0"));
         QCOMPARE(list_->currentRow(), 2); // the same row, one further down
         QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"1\tg\t0"}));
+        press(*list_, Qt::Key_Up);
 
         owner_->activateWindow(); // the user goes back to the owner
         QTRY_COMPARE(QApplication::activeWindow(), owner_.get());
@@ -110,8 +112,8 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), owner_.get());
         list_->open();
         QVERIFY(QTest::qWaitForWindowActive(list_));
-        QCOMPARE(list_->currentRow(), 0);
-        QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"4\tg\t0"}));
+        QCOMPARE(list_->currentRow(), 2);
+        QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"2\tg\t0"}));
         press(*list_, Qt::ControlModifier | Qt::Key_A); // the bound holds on the open list too
         QCOMPARE(list_->selectedRows(),
                  (std::vector<std::string> {"4\tg\t0", "3\tg\t0", "2\tg\t0"}));
@@ -125,6 +127,50 @@ private slots:
         press(*list_, Qt::Key_End);
         QCOMPARE(list_->currentRow(), 2);
         QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"3\tg\t0"}));
+    }
+
+    // Minimised, it comes back on the row the keyboard was on, and takes the focus.
+    void broughtForwardFromMinimised()
+    {
+        for (const char *time : {"1", "2", "3"})
+            list_->addRow(row(time, "g", "0"));
+        list_->open();
+        QVERIFY(QTest::qWaitForWindowActive(list_));
+        press(*list_, Qt::Key_Down);
+        list_->setWindowState(list_->windowState() | Qt::WindowMinimized);
+        owner_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner_.get()));
+        list_->open();
+        QVERIFY(!(list_->windowState() & Qt::WindowMinimized));
+        QVERIFY(QTest::qWaitForWindowActive(list_));
+        QCOMPARE(list_->currentRow(), 1);
+        QVERIFY(list_->focusWidget() && list_->focusWidget()->hasFocus());
+    }
+
+    // A row changed in place keeps its place and the keyboard on it, shown or not; a row gone past
+    // the bound changes nothing. A cell may be heard otherwise than it reads.
+    void rowsChangeInPlace()
+    {
+        const auto id = list_->addRow(row("1", "g", "0"));
+        list_->addRow(row("2", "g", "0"));
+        list_->changeRow(id, row("1", "g", "9"));
+        QCOMPARE(list_->rows(), (std::vector<std::string> {"2\tg\t0", "1\tg\t9"}));
+        list_->open();
+        QVERIFY(QTest::qWaitForWindowActive(list_));
+        press(*list_, Qt::Key_Down);
+        const std::vector<toolkit::ListWindow::Cell> heard {{"1"}, {"g"}, {"-5", "first empty"}};
+        list_->changeRow(id, heard);
+        QCOMPARE(list_->currentRow(), 1);
+        QCOMPARE(list_->selectedRows(), (std::vector<std::string> {"1\tg\t-5"}));
+        auto *table = list_->findChild<QAbstractItemView *>();
+        const QModelIndex digits = table->model()->index(1, 2);
+        QCOMPARE(digits.data().toString(), QStringLiteral("-5"));
+        QCOMPARE(digits.data(Qt::AccessibleTextRole).toString(), QStringLiteral("first empty"));
+
+        list_->addRow(row("3", "g", "0"));
+        list_->addRow(row("4", "g", "0")); // the bound of 3 drops the first row
+        list_->changeRow(id, row("1", "g", "7"));
+        QCOMPARE(list_->rows(), (std::vector<std::string> {"4\tg\t0", "3\tg\t0", "2\tg\t0"}));
     }
 
     // Opened empty, it shows its headings and has nothing to copy.

@@ -159,6 +159,48 @@ struct Fixture {
     TImage *image;
 };
 
+// A window with five places and a hidden label that stands for their result, and what it tells
+// of the result: "CHANGE TEXT / HEARD" for each change.
+struct ResultFixture {
+    static constexpr auto names
+        = std::to_array<std::string_view>({"Place1", "Place2", "Place3", "Place4", "Place5"});
+    static constexpr auto labels = std::to_array<std::string_view>({"P1", "P2", "P3", "P4", "P5"});
+
+    ResultFixture()
+    {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            places.push_back(
+                new TStaticText(form,
+                                {.name = names[i],
+                                 .bounds = {10 + 50 * int(i), 10, 40, 40},
+                                 .accessible = {.label = labels[i], .emptyText = "blank"}},
+                                {}));
+            form.adopt(*places.back());
+        }
+        result = new TLabel(
+            form, {.name = "Result", .bounds = {10, 100, 0, 0}, .visible = false, .copies = names},
+            {});
+        form.adopt(*result);
+        form.results().listen([this](ResultChange change, const ShownResult &shown) {
+            static constexpr auto changes = std::to_array({"Appeared", "Changed", "Ended"});
+            QVERIFY(shown.trigger == result);
+            told << QString::fromLatin1(changes.at(std::size_t(change))) + u' ' + shown.text
+                    + QStringLiteral(" / ") + shown.spoken;
+        });
+        form.finishLayout();
+        form.Show();
+        QApplication::processEvents();
+    }
+
+    VirtualTimerService timers;
+    RecordingErrorBox errorBox;
+    TForm form {ControlInit {.name = "Form", .bounds = {0, 0, 400, 200}},
+                FormSettings {.className = "TTestForm", .emptyPlaceMark = "_"}, timers, errorBox};
+    std::vector<TStaticText *> places; // owned by the form
+    TLabel *result = nullptr;
+    QStringList told;
+};
+
 } // namespace
 
 class ToolkitTest : public QObject {
@@ -648,51 +690,88 @@ private slots:
         QCOMPARE(drawn(caption, Qt::TextHideMnemonic), drawn(shown, 0));
     }
 
-    // The text a result stands for has one piece per control its row names, in order: the
-    // caption, or the window's stand-in while the caption is empty, however many places there
-    // are. The Copy key copies that text and nothing while no such control is on show.
+    // A result's text has one piece per control its row names, in order: the caption, or the
+    // window's mark while the caption is empty, however many places there are; with a place left
+    // empty it is heard place by place, so that the mark is never read aloud. The Copy key copies
+    // the text once a handler has shown the result, and nothing while no result is on show.
     void copiedTextKeepsEveryPlace_data()
     {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("all filled") << QStringList {"1", "9", "7", "4", "0"} << "19740";
-        QTest::newRow("inner and outer left empty")
-            << QStringList {"", "6", "", "4", ""} << "_6_4_";
-        QTest::newRow("none filled") << QStringList {"", "", "", "", ""} << "_____";
-        QTest::newRow("longer captions") << QStringList {"ab", "", "c", "", "d"} << "ab_c_d";
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("all filled") << QStringList {"1", "9", "7", "4", "0"} << "19740"
+                                    << "19740";
+        QTest::newRow("inner and outer left empty") << QStringList {"", "6", "", "4", ""} << "_6_4_"
+                                                    << "P1 blank, P2 6, P3 blank, P4 4, P5 blank";
+        QTest::newRow("none filled") << QStringList {"", "", "", "", ""} << "_____"
+                                     << "P1 blank, P2 blank, P3 blank, P4 blank, P5 blank";
+        QTest::newRow("longer captions") << QStringList {"ab", "", "c", "", "d"} << "ab_c_d"
+                                         << "P1 ab, P2 blank, P3 c, P4 blank, P5 d";
     }
     void copiedTextKeepsEveryPlace()
     {
         QFETCH(QStringList, captions);
         QFETCH(QString, copied);
-        static constexpr auto places
-            = std::to_array<std::string_view>({"Place1", "Place2", "Place3", "Place4", "Place5"});
-        VirtualTimerService timers;
-        RecordingErrorBox errorBox;
-        TForm form(ControlInit {.name = "Form", .bounds = {0, 0, 400, 200}},
-                   FormSettings {.className = "TTestForm", .copiedForEmpty = "_"}, timers,
-                   errorBox);
-        for (std::size_t i = 0; i < places.size(); ++i)
-            form.adopt(*new TStaticText(
-                form, {.name = places[i], .bounds = {10 + 50 * int(i), 10, 40, 40}}, {}));
-        auto *result = new TLabel(
-            form, {.name = "Result", .bounds = {10, 100, 0, 0}, .visible = false, .copies = places},
-            {});
-        form.adopt(*result);
-        form.finishLayout();
-        form.Show();
-        QApplication::processEvents();
-        for (std::size_t i = 0; i < places.size(); ++i)
-            form.controlNamed(places[i])->SetCaption(captions[int(i)].toStdString());
+        QFETCH(QString, heard);
+        ResultFixture fixture;
+        fixture.form.dispatcher().run([&] {
+            for (std::size_t i = 0; i < fixture.places.size(); ++i)
+                fixture.places[i]->SetCaption(captions[int(i)].toStdString());
+        });
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        support::pressKey(fixture.form, QKeySequence(QKeySequence::Copy)[0]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(fixture.told.isEmpty());
 
-        QCOMPARE(form.copiedText(*result), copied);
-        QCOMPARE(form.copiedText(*form.controlNamed("Place1")), QString());
-        QGuiApplication::clipboard()->setText(u"before"_s);
-        support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
-        result->SetVisible(true);
-        support::pressKey(form, QKeySequence(QKeySequence::Copy)[0]);
+        fixture.form.dispatcher().run([&] { fixture.result->SetVisible(true); });
+        QCOMPARE(
+            fixture.told,
+            (QStringList {QStringLiteral("Appeared ") + copied + QStringLiteral(" / ") + heard}));
+        support::pressKey(fixture.form, QKeySequence(QKeySequence::Copy)[0]);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    // One place tells when a result appears, changes and ends, once the handler that did it has
+    // finished, to every listener, none replacing another: a place rewritten while the result
+    // shows changes it, a caption set to what it was does not, and the Copy key follows.
+    void resultEventsReachEveryListener()
+    {
+        ResultFixture fixture;
+        QStringList second;
+        fixture.form.results().listen([&](ResultChange change, const ShownResult &result) {
+            second << QString::number(int(change)) + u' ' + result.text;
+        });
+        const auto handler
+            = [&](const std::function<void()> &steps) { fixture.form.dispatcher().run(steps); };
+        handler([&] {
+            fixture.places[0]->SetCaption("4");
+            fixture.result->SetVisible(true);
+            fixture.places[1]->SetCaption("2");
+        });
+        handler([&] { fixture.places[1]->SetCaption("2"); });
+        handler([&] {
+            fixture.places[0]->SetCaption("");
+            fixture.places[0]->SetCaption("9");
+        });
+        support::pressKey(fixture.form, QKeySequence(QKeySequence::Copy)[0]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("92___"));
+        handler([&] { fixture.places[4]->SetCaption("1"); });
+        handler([&] {
+            fixture.result->SetVisible(false);
+            fixture.places[0]->SetCaption("");
+        });
+        QCOMPARE(fixture.told,
+                 (QStringList {
+                     QStringLiteral("Appeared 42___ / P1 4, P2 2, P3 blank, P4 blank, P5 blank"),
+                     QStringLiteral("Changed 92___ / P1 9, P2 2, P3 blank, P4 blank, P5 blank"),
+                     QStringLiteral("Changed 92__1 / P1 9, P2 2, P3 blank, P4 blank, P5 1"),
+                     QStringLiteral("Ended 92__1 / P1 9, P2 2, P3 blank, P4 blank, P5 1")}));
+        QCOMPARE(second,
+                 (QStringList {QStringLiteral("0 42___"), QStringLiteral("1 92___"),
+                               QStringLiteral("1 92__1"), QStringLiteral("2 92__1")}));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        support::pressKey(fixture.form, QKeySequence(QKeySequence::Copy)[0]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
     // A button centres the caption it shows ("&&" shown as "&"), and the key alone presses it

@@ -1,29 +1,39 @@
 #pragma once
 
+#include "result_watch.h"
+
 #include <QString>
 #include <functional>
-#include <span>
+#include <vector>
 
 class QWidget;
 
 namespace toolkit {
 
-class TControl;
+// The window's Copy key (Ctrl+C). It follows the window's results (result_watch.h); while one is
+// on show, the key puts its text on the clipboard and tells assistive technology so through
+// `tell`, in `copiedNotice` (%1 the result as heard). While none is on show it leaves the
+// clipboard as it was and tells `nothingToCopyNotice`. Whatever has the focus, the key does
+// nothing else.
+class CopyKey {
+public:
+    struct Words {
+        QString copiedNotice;
+        QString nothingToCopyNotice;
+    };
 
-// The text that `trigger` stands for when its row names controls to copy (ControlInit::copies):
-// one piece per named control, in order, its caption or `forEmpty` while the caption is empty, so
-// that every place keeps its position. Empty if the row names none. Throws std::logic_error for a
-// name that is not among `controls`.
-QString copiedText(const TControl &trigger, std::span<TControl *const> controls,
-                   const QString &forEmpty);
+    CopyKey(QWidget &window, ResultWatch &results, Words words,
+            std::function<void(const QString &)> tell);
+    CopyKey(const CopyKey &) = delete;
+    CopyKey &operator=(const CopyKey &) = delete;
 
-// Gives the window the Copy key (Ctrl+C) if some control's row names controls to copy. While such
-// a control is on show, the key puts the text it stands for (copiedText) on the clipboard and
-// tells assistive technology so through `tell`, in `copiedFormat` (%1 the text copied). While
-// none is on show it does nothing and leaves the clipboard as it was. Whatever has the focus, the
-// key does nothing else. Throws std::logic_error for a row that names a control that is not among
-// `controls`.
-void addCopyKey(QWidget &window, std::span<TControl *const> controls, const QString &forEmpty,
-                const QString &copiedFormat, std::function<void(const QString &)> tell);
+private:
+    void follow(ResultChange change, const ShownResult &result);
+    void copy() const;
+
+    Words words_;
+    std::function<void(const QString &)> tell_;
+    std::vector<ShownResult> current_; // the results that show, wherever they lie
+};
 
 } // namespace toolkit

@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include "accessibility.h"
-#include "copy_key.h"
 #include "icon.h"
 #include "shortcuts.h"
 #include "text.h"
@@ -55,10 +54,11 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
       settings_(settings),
       timers_(timers),
       narrator_(*this, toQString(settings.listSeparator)),
+      results_(toQString(settings.emptyPlaceMark), toQString(settings.listSeparator)),
       dispatcher_(errorBox,
                   [this] {
+                      results_.handlerFinished();
                       narrator_.handlerFinished();
-                      results_.handlerFinished(OnResult);
                   }),
       client_(new ClientSurface(*this))
 {
@@ -157,11 +157,6 @@ TTimer *TForm::timerNamed(std::string_view name)
     return nullptr;
 }
 
-QString TForm::copiedText(const TControl &trigger) const
-{
-    return toolkit::copiedText(trigger, controls_, toQString(settings_.copiedForEmpty));
-}
-
 void TForm::finishLayout()
 {
     for (TControl *control : controls_)
@@ -181,12 +176,25 @@ void TForm::finishLayout()
             break;
         }
     }
-    addShortcuts(*this, controls_, toQString(settings_.shortcutHint));
-    addCopyKey(*this, controls_, toQString(settings_.copiedForEmpty),
-               toQString(settings_.copiedMessage),
-               [this](const QString &words) { narrator_.tell(words); });
+    const auto tell = [this](const QString &words) { narrator_.tell(words); };
+    addShortcuts(*this, controls_, toQString(settings_.shortcutHint),
+                 [this, tell](const TControl &control) {
+                     const QString why
+                         = ExplainDisabledShortcut ? ExplainDisabledShortcut(control) : QString();
+                     if (!why.isEmpty())
+                         tell(why);
+                 });
     narrator_.layoutFinished(controls_);
     results_.layoutFinished(controls_);
+    results_.listen([this](ResultChange change, const ShownResult &result) {
+        narrator_.resultChanged(change, result);
+    });
+    if (results_.watchesAny())
+        copyKey_
+            = std::make_unique<CopyKey>(*this, results_,
+                                        CopyKey::Words {toQString(settings_.copiedNotice),
+                                                        toQString(settings_.nothingToCopyNotice)},
+                                        tell);
 }
 
 void TForm::addKey(std::string_view keys, std::string_view does, std::function<void()> pressed)

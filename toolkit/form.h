@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "copy_key.h"
 #include "dispatcher.h"
 #include "narrator.h"
 #include "result_watch.h"
@@ -25,10 +26,12 @@ struct FormSettings {
     // How a control's shortcut is told, in its tooltip and in the description of its page's tab:
     // %1 the key, %2 the control's caption. UTF-8.
     std::string_view shortcutHint = "%1: %2";
-    // Told once the Copy key has copied: %1 the text copied. UTF-8.
-    std::string_view copiedMessage = "Copied %1";
-    // What a copied text holds in place of an empty caption (copy_key.h). UTF-8.
-    std::string_view copiedForEmpty = "-";
+    // Told once the Copy key has copied: %1 the result as heard (result_watch.h). UTF-8.
+    std::string_view copiedNotice = "Copied %1";
+    // Told when the Copy key finds no result on show to copy. UTF-8.
+    std::string_view nothingToCopyNotice = "Nothing to copy";
+    // What a result's text holds in place of an empty caption, as seen and copied. UTF-8.
+    std::string_view emptyPlaceMark = "-";
 };
 
 // The window: a title, an icon, a client surface in the window's colour where its controls lie,
@@ -73,12 +76,14 @@ public:
     TControl *controlNamed(std::string_view name);
     TTimer *timerNamed(std::string_view name);
 
-    // The text that `trigger`, a control whose row names controls to copy, stands for: what the
-    // Copy key copies while it is on show (copy_key.h).
-    QString copiedText(const TControl &trigger) const;
-    // Runs once the handler that showed a new result has finished, with the control that stands
-    // for it (result_watch.h), on whatever page the result lies.
-    std::function<void(const TControl &trigger)> OnResult;
+    // Tells when the window's results appear, change and end, on whatever page they lie, once
+    // the handler that did it has finished (result_watch.h). The narrator and the Copy key listen
+    // from the start; anyone else may too.
+    ResultWatch &results() { return results_; }
+
+    // Asked when a row's shortcut finds its control on show but disabled, for the words that tell
+    // assistive technology why the key does nothing; empty words tell nothing.
+    std::function<QString(const TControl &control)> ExplainDisabledShortcut;
 
     // A key that works from anywhere in the window, as Qt writes key sequences ("Ctrl+H"): it
     // runs `pressed`, which is no handler of the program's and so does not go through the
@@ -109,6 +114,7 @@ private:
     TimerService &timers_;
     Narrator narrator_;
     ResultWatch results_;
+    std::unique_ptr<CopyKey> copyKey_; // if some control stands for a result
     Dispatcher dispatcher_;
     QWidget *client_;
     std::vector<TControl *> controls_;

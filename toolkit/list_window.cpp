@@ -55,13 +55,17 @@ private:
     std::function<void()> copy_;
 };
 
-// A row as Ctrl+C copies it: its columns separated by a tab, those that say nothing at its end
-// left out.
-std::string copiedText(QStringList columns)
+// A row as Ctrl+C copies it: its columns' texts separated by a tab, those that say nothing at its
+// end left out.
+std::string rowText(const std::vector<ListWindow::Cell> &cells)
 {
-    while (!columns.isEmpty() && columns.back().isEmpty())
-        columns.removeLast();
-    return columns.join(u'\t').toStdString();
+    auto end = cells.end();
+    while (end != cells.begin() && std::prev(end)->text.empty())
+        --end;
+    std::string text;
+    for (auto cell = cells.begin(); cell != end; ++cell)
+        text += (cell == cells.begin() ? "" : "\t") + cell->text;
+    return text;
 }
 
 // Assistive technology knows the list window as a window of the program's, by its title, as it
@@ -78,7 +82,8 @@ ListWindow::ListWindow(QWidget &owner, const Settings &settings)
     : QWidget(&owner, Qt::Window),
       maxRows_(settings.maxRows),
       font_(settings.font),
-      copiedMessage_(toQString(settings.copiedMessage)),
+      copiedNotice_(toQString(settings.copiedNotice)),
+      nothingToCopyNotice_(toQString(settings.nothingToCopyNotice)),
       narrator_(*this, QString())
 {
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
@@ -110,26 +115,51 @@ void ListWindow::makeTable()
     layout->addWidget(table_);
 }
 
-void ListWindow::addRow(std::span<const std::string> columns)
+ListWindow::RowId ListWindow::addRow(std::span<const Cell> columns)
 {
-    QStringList row;
+    Row row {nextId_++, {}};
     for (qsizetype column = 0; column < headings_.size(); ++column) {
         const auto index = static_cast<std::size_t>(column);
-        row << (index < columns.size() ? QString::fromStdString(columns[index]) : QString());
+        row.cells.push_back(index < columns.size() ? columns[index] : Cell {});
     }
     rows_.push_front(row);
     if (rows_.size() > maxRows_)
         rows_.pop_back();
     if (isVisible())
         showRow(row);
+    return row.id;
 }
 
-void ListWindow::showRow(const QStringList &row)
+void ListWindow::changeRow(RowId id, std::span<const Cell> columns)
+{
+    const auto row = std::ranges::find(rows_, id, &Row::id);
+    if (row == rows_.end())
+        return;
+    for (std::size_t column = 0; column < row->cells.size(); ++column)
+        row->cells[column] = column < columns.size() ? columns[column] : Cell {};
+    if (isVisible())
+        showCells(static_cast<int>(row - rows_.begin()), *row);
+}
+
+void ListWindow::showCells(int index, const Row &row)
+{
+    for (int column = 0; column < static_cast<int>(row.cells.size()); ++column) {
+        const Cell &cell = row.cells[static_cast<std::size_t>(column)];
+        QTableWidgetItem *item = table_->item(index, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            table_->setItem(index, column, item);
+        }
+        item->setText(QString::fromStdString(cell.text));
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(cell.spoken));
+    }
+}
+
+void ListWindow::showRow(const Row &row)
 {
     // The focus stays on the row it was on, so that a row coming in says nothing of its own.
     table_->insertRow(0);
-    for (int column = 0; column < row.size(); ++column)
-        table_->setItem(0, column, new QTableWidgetItem(row[column]));
+    showCells(0, row);
     while (static_cast<std::size_t>(table_->rowCount()) > maxRows_)
         table_->removeRow(table_->rowCount() - 1);
 }
@@ -144,15 +174,17 @@ void ListWindow::open()
     }
     if (!table_)
         makeTable();
-    if (!isVisible()) {
+    const bool opening = !isVisible();
+    if (opening) {
         table_->setRowCount(0);
         for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
             showRow(*row);
     }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     QWidget::show();
     raise();
     activateWindow();
-    if (!rows_.empty()) {
+    if (!rows_.empty() && (opening || table_->currentRow() < 0)) {
         table_->setCurrentCell(0, 0,
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         table_->scrollToTop();
@@ -163,8 +195,8 @@ void ListWindow::open()
 std::vector<std::string> ListWindow::rows() const
 {
     std::vector<std::string> rows;
-    for (const QStringList &row : rows_)
-        rows.push_back(copiedText(row));
+    for (const Row &row : rows_)
+        rows.push_back(rowText(row.cells));
     return rows;
 }
 
@@ -175,7 +207,7 @@ std::vector<std::string> ListWindow::selectedRows() const
         return rows;
     for (int row = 0; row < table_->rowCount(); ++row) {
         if (table_->selectionModel()->isRowSelected(row, {}))
-            rows.push_back(copiedText(rows_[static_cast<std::size_t>(row)]));
+            rows.push_back(rowText(rows_[static_cast<std::size_t>(row)].cells));
     }
     return rows;
 }
@@ -185,10 +217,12 @@ void ListWindow::copySelectedRows()
     QStringList lines;
     for (const std::string &row : selectedRows())
         lines << QString::fromStdString(row);
-    if (lines.isEmpty())
+    if (lines.isEmpty()) {
+        narrator_.tell(nothingToCopyNotice_);
         return;
+    }
     QGuiApplication::clipboard()->setText(lines.join(u'\n'));
-    narrator_.tell(copiedMessage_.arg(lines.size()));
+    narrator_.tell(copiedNotice_.arg(lines.size()));
 }
 
 void ListWindow::closeEvent(QCloseEvent *event)

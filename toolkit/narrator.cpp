@@ -58,8 +58,7 @@ void Narrator::layoutFinished(std::span<TControl *const> controls)
 {
     for (TControl *control : controls) {
         Result result {control,
-                       rowsNamed(controls, control->Accessible().announces, *control, "announces"),
-                       control->Visible()};
+                       rowsNamed(controls, control->Accessible().announces, *control, "announces")};
         if (!result.sources.empty())
             results_.push_back(std::move(result));
     }
@@ -76,16 +75,22 @@ void Narrator::nameChanged(TControl &control)
         renamed_.push_back(&control);
 }
 
+void Narrator::resultChanged(ResultChange change, const ShownResult &result)
+{
+    const auto told = std::ranges::find(results_, result.trigger, &Result::trigger);
+    if (told == results_.end())
+        return;
+    withdraw(told->notification);
+    told->toTell = change != ResultChange::Ended;
+}
+
 void Narrator::handlerFinished()
 {
     std::vector<Result *> completed;
     for (Result &result : results_) {
-        if (result.trigger->Visible() == result.shown)
-            continue;
-        result.shown = result.trigger->Visible();
-        withdraw(result.notification);
-        if (result.shown)
+        if (result.toTell)
             completed.push_back(&result);
+        result.toTell = false;
     }
 
     // A name inside a result is reported when that result completes, not at every step before.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "result_watch.h"
 
 #include <QAccessible>
 #include <QString>
@@ -12,11 +13,11 @@ class QWidget;
 namespace toolkit {
 
 // Tells assistive technology what the handlers changed, once each handler has finished, so that
-// it hears a settled window rather than every step. A control whose row announces a result
-// (`AccessibleInit::announces`) sends, on becoming visible, one notification with the words of the
-// result; the name changes inside a result are held back until it completes. Events about
-// decoration are not reported at all. Other messages (`tell`) are told at once, also as a
-// notification.
+// it hears a settled window rather than every step. A result whose trigger's row announces it
+// (`AccessibleInit::announces`) is told in one notification with the words of the controls named
+// there when it appears, and again when it changes (result_watch.h); the name changes inside a
+// result are held back until then. Events about decoration are not reported at all. Other
+// messages (`tell`) are told at once, also as a notification.
 class Narrator final : public ControlObserver {
 public:
     // Notifications come from `window`; `separator` goes between their items.
@@ -28,7 +29,10 @@ public:
     // Finds, among the window's controls, those that each announcing control speaks of, once the
     // window is built.
     void layoutFinished(std::span<TControl *const> controls);
-    // A handler has finished: reports what it changed.
+    // What the window's results did in the handler that has just finished.
+    void resultChanged(ResultChange change, const ShownResult &result);
+    // A handler has finished, and the results it changed have been heard: reports what it
+    // changed.
     void handlerFinished();
 
     void showOrHide(const std::function<void()> &change) override;
@@ -38,10 +42,10 @@ public:
 
 private:
     struct Result {
-        TControl *trigger; // its becoming visible completes the result
+        const TControl *trigger; // stands for the result
         std::vector<TControl *> sources; // whose words are told
-        bool shown = false; // the trigger's visibility when last reported
-        QAccessible::Id notification = 0; // the notification told, while the trigger shows
+        bool toTell = false; // appeared or changed in the handler that has just finished
+        QAccessible::Id notification = 0; // the notification told, while the result lasts
 
         // Whether the control is one of the sources or lies inside one.
         bool covers(const TControl &control) const;

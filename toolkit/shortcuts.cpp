@@ -49,7 +49,8 @@ QKeySequence addWindowKey(QWidget &window, std::string_view keys, std::function<
     return *key;
 }
 
-void addShortcuts(QWidget &window, std::span<TControl *const> controls, const QString &hintFormat)
+void addShortcuts(QWidget &window, std::span<TControl *const> controls, const QString &hintFormat,
+                  std::function<void(const TControl &control)> disabled)
 {
     struct Key {
         QKeySequence keys;
@@ -74,10 +75,14 @@ void addShortcuts(QWidget &window, std::span<TControl *const> controls, const QS
         auto *shortcut = new QShortcut(key.keys, &window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &window,
-                         [controls = std::move(key.controls)] {
+                         [controls = std::move(key.controls), disabled] {
                              const auto shown = std::ranges::find_if(controls, &TControl::onShow);
-                             if (shown != controls.end())
+                             if (shown == controls.end())
+                                 return;
+                             if ((*shown)->Enabled())
                                  (*shown)->Click();
+                             else if (disabled)
+                                 disabled(**shown);
                          });
     }
 }

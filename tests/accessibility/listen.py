@@ -37,7 +37,7 @@ from gi.repository import GLib
 TAIL = ["大当たり", "いい数字だね"]
 START_KEY = "Alt+S"
 # How each tab is described: the page's key, then the window's.
-TAB_DESCRIPTION = "Alt+S でスタート、Ctrl+H でこれまでの結果"
+TAB_DESCRIPTION = "Alt+S でスタート、Ctrl+H でこれまでの結果を表示"
 COMMENT = "いい数字だね"
 RULER = "0から9までの数字の目盛り"
 # Each page: its tab, what it reads at start and after its draw (the controls that both show and
