@@ -16,10 +16,15 @@ Plan lines (blank lines and # comments are skipped). Steps:
 a promise the plan makes of itself, checked before anything runs:
     every-page       the plan has a listen-draw for every page of the window, so that a page
                      added to the window cannot be left out of the tour unnoticed
-and what the step before must have said:
-    says TEXT        some utterance contains TEXT
-    says-once TEXT   exactly one utterance contains TEXT
-    says-only        no utterance but those that the step's says lines match (none: silence)
+and what the step before must have said, in what Orca said during it, its utterances joined by
+spaces, each without the full stop Orca 48 ends some with (Orca 48 also speaks a notification's
+role, 通知, apart from its text, where Orca 43 says both at once):
+    says TEXT        Orca said TEXT
+    says-once TEXT   Orca said TEXT exactly once
+    may-say TEXT     Orca may say TEXT, words of its own that differ between its versions
+    says-only        Orca said nothing but what the step's says lines match (none: silence)
+TEXT may name a role word that differs between Orca's versions in braces, as ROLE_WORDS lists
+them: {push button}.
 
 After `key`, `click` and each flat review key, the step lasts until Orca has been silent for
 QUIET seconds. Each failed expectation is printed as a FAIL line after the step's transcript;
@@ -39,6 +44,9 @@ QUIET = 1.5  # s of silence that end a step
 LONGEST = 15  # s that a step lasts at most
 REVIEW_LINES = 20  # flat review lines read at most
 SPEECH = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*)'( voice=\w+)?$")
+# Role words that Orca says differently by version: Orca 43 says a push button in Japanese; Orca
+# 48 with at-spi2-core 2.56 (Debian 13), which renamed the role "button", says it untranslated.
+ROLE_WORDS = {"push button": ("プッシュボタン", "button")}
 
 
 class Speech:
@@ -134,23 +142,42 @@ def review(speech):
     return said
 
 
+def plain(text):
+    """Text without the full stop that ends it, if any, nor spaces around it."""
+    return text.strip().removesuffix(".").strip()
+
+
+def pattern(text):
+    """The regular expression for a says line's TEXT, its {role words} standing for any of the
+    words Orca says for them."""
+    parts = re.split(r"\{([^}]*)\}", plain(text))
+    expression = ""
+    for i, part in enumerate(parts):
+        if i % 2 == 0:
+            expression += re.escape(part)
+        elif part in ROLE_WORDS:
+            expression += "(?:" + "|".join(map(re.escape, ROLE_WORDS[part])) + ")"
+        else:
+            sys.exit(f"FAIL: no role word named {{{part}}}")
+    return re.compile(expression)
+
+
 def judge(step, said, expectations):
     """The FAIL lines for what the step said, against its expectations."""
     failures = []
-    matched = set()
+    heard = " ".join(filter(None, map(plain, said)))
+    rest = heard
     for verb, text in expectations:
         if verb == "says-only":
             continue
-        hits = [i for i, utterance in enumerate(said) if text in utterance]
-        matched.update(hits)
+        hits = len(pattern(text).findall(heard))
+        rest = pattern(text).sub(" ", rest)
         if verb == "says" and not hits:
             failures.append(f"{step}: Orca did not say {text!r}")
-        if verb == "says-once" and len(hits) != 1:
-            failures.append(f"{step}: Orca said {text!r} {len(hits)} times, not once")
-    if any(verb == "says-only" for verb, _ in expectations):
-        for i, utterance in enumerate(said):
-            if i not in matched:
-                failures.append(f"{step}: Orca also said {utterance!r}")
+        if verb == "says-once" and hits != 1:
+            failures.append(f"{step}: Orca said {text!r} {hits} times, not once")
+    if any(verb == "says-only" for verb, _ in expectations) and rest.strip():
+        failures.append(f"{step}: Orca also said {' '.join(rest.split())!r}")
     return failures
 
 
@@ -163,7 +190,7 @@ def read_plan(plan):
             if not words:
                 continue
             verb, rest = words[0], words[1].strip() if len(words) > 1 else ""
-            if verb in ("says", "says-once", "says-only"):
+            if verb in ("says", "says-once", "may-say", "says-only"):
                 if not steps or (verb != "says-only") != bool(rest):
                     sys.exit(f"FAIL: {plan}:{number}: {verb} {rest}: misplaced or malformed")
                 steps[-1][1].append((verb, rest))
