@@ -60,7 +60,8 @@ list=$(shown_window "$list_title")
 [ -n "$list" ] || fail "Ctrl+H showed no window titled $list_title"
 await_active "$list" "Ctrl+H: the list is not the active window"
 xdotool key Escape
-await "Escape did not close the list" bash -c "! xdotool search --onlyvisible --name '^$list_title\$' >/dev/null"
+list_closed() { [ -z "$(windows_titled "^$list_title\$" --onlyvisible)" ]; }
+await "Escape did not close the list" list_closed
 await_active "$window" "the list closed, the main window is not active again"
 echo "Ctrl+H opened the list, active; Escape closed it, the main window active again"
 

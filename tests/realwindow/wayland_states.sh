@@ -10,8 +10,8 @@
 #    with one that leaves the size to the program (0 x 0). xdg-shell has no answer to
 #    set_minimized: a minimised toplevel is simply not shown.
 # libwayland prints the configure's states only by the array's length, so the size is what tells
-# a maximised toplevel from a normal one. Newer libwayland prints a queue's name ({Default Queue})
-# before each line.
+# a maximised toplevel from a normal one. Newer libwayland (Debian 13) prints a queue's name
+# ({Default Queue}) before each line and writes xdg_toplevel#15 for xdg_toplevel@15.
 # Usage: wayland_states.sh PROGRAM [weston|mutter]
 set -euo pipefail
 
@@ -78,28 +78,28 @@ start_program() {
     log=$work/wayland.$(( ${#pids[@]} ))
     env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" "$@" 2>"$log" &
     pids+=($!)
-    await_line "$log" "${line}xdg_toplevel@[0-9]+\\.configure\\(" \
+    await_line "$log" "${line}xdg_toplevel[@#][0-9]+\\.configure\\(" \
         "the compositor never configured the window's toplevel ($*)"
-    toplevel=$(sed -nE "s/${line}xdg_toplevel@([0-9]+)\\.configure\\(.*/\\2/p" "$log" | head -n 1)
+    toplevel=$(sed -nE "s/${line}xdg_toplevel[@#]([0-9]+)\\.configure\\(.*/\\2/p" "$log" | head -n 1)
     kill "${pids[-1]}"
 }
 
 # The requests of the toplevel, without their arguments, sent before the compositor first
 # configured it.
 requests_before_configure() {
-    sed -nE "/${line}xdg_toplevel@$toplevel\\.configure\\(/q;
-        s/${line}-> xdg_toplevel@$toplevel\\.([a-z_]+)\\(.*/\\2/p" "$log"
+    sed -nE "/${line}xdg_toplevel[@#]$toplevel\\.configure\\(/q;
+        s/${line}-> xdg_toplevel[@#]$toplevel\\.([a-z_]+)\\(.*/\\2/p" "$log"
 }
 
 # The compositor's first configure of the toplevel: "WIDTH HEIGHT STATES_BYTES".
 first_configure() {
-    sed -nE "s/${line}xdg_toplevel@$toplevel\\.configure\\((-?[0-9]+), (-?[0-9]+), array\\[([0-9]+)\\]\\).*/\\2 \\3 \\4/p" \
+    sed -nE "s/${line}xdg_toplevel[@#]$toplevel\\.configure\\((-?[0-9]+), (-?[0-9]+), array\\[([0-9]+)\\]\\).*/\\2 \\3 \\4/p" \
         "$log" | head -n 1
 }
 
 # The size of the output's current mode, "WIDTH HEIGHT" (wl_output.mode's flags 1: current).
 output_size() {
-    sed -nE "s/${line}wl_output@[0-9]+\\.mode\\([0-9]*[13579], ([0-9]+), ([0-9]+), .*/\\2 \\3/p" \
+    sed -nE "s/${line}wl_output[@#][0-9]+\\.mode\\([0-9]*[13579], ([0-9]+), ([0-9]+), .*/\\2 \\3/p" \
         "$log" | head -n 1
 }
 

@@ -152,11 +152,18 @@ wait_for_exit() {
         || fail "$what: the program took $ms ms to end"
 }
 
+# The ids of the windows titled as the extended regular expression $1 says, the program's own
+# (by its process id, when it has been started here): mutter from 44 on draws window frames in a
+# client of its own, whose frame windows bear their window's title too.
+windows_titled() {
+    xdotool search --all ${program_pid:+--pid "$program_pid"} "${@:2}" --name "$1" 2>/dev/null || true
+}
+
 # Waits for the program's window, titled ポルミカ, and sets `window` to its id.
 wait_for_window() {
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
+        window=$(windows_titled '^ポルミカ$' | head -n 1)
         [ -n "$window" ] && return
         [ -z "${program_pid:-}" ] || alive || fail "the program ended before its window appeared"
         sleep 0.1
@@ -168,7 +175,7 @@ wait_for_window() {
 shown_window() {
     local id=""
     for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        id=$(windows_titled "^$1\$" --onlyvisible | head -n 1)
         [ -n "$id" ] && break
         sleep 0.1
     done
