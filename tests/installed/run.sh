@@ -42,7 +42,8 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 for names in "Name= <name>" "Name\[ja\]= <name xml:lang=\"ja\">"; do
     read -r entry_key metainfo_tag <<<"$names"
     in_entry=$(sed -n "s/^$entry_key//p" "$desktop")
-    in_metainfo=$(sed -n "s|^ *$metainfo_tag\(.*\)</name>$|\1|p" "$metainfo")
+    # The component's names, indented once; the developer's name lies deeper.
+    in_metainfo=$(sed -n "s|^  $metainfo_tag\(.*\)</name>$|\1|p" "$metainfo")
     [ -n "$in_entry" ] && [ "$in_entry" = "$in_metainfo" ] \
         || fail "the names differ: $entry_key$in_entry, $metainfo_tag$in_metainfo"
 done
