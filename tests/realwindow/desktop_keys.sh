@@ -36,18 +36,6 @@ shown_normally() {
     grep -q '^WM_STATE Normal$' "$work/state" && grep -q '^map IsViewable$' "$work/state"
 }
 
-# Waits up to 10 s for the command given to exit 0; fails saying WHAT if it does not.
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    cat "$work/state" >&2 2>/dev/null || true
-    fail "$what"
-}
-
 await_active "$window" "$manager did not give the new window the focus"
 [ "${#pages[@]}" -ge 2 ] || fail "the window has fewer than two pages"
 stops=$(trace_stops "${page_end[1]}") started=$(now_ns)

@@ -43,19 +43,6 @@ await_state() {
     await "$what" holds_state "$@"
 }
 
-# Waits up to 10 s for the command given to exit 0; fails saying WHAT, with the window's state
-# as last read, if it does not.
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    cat "$work/state" >&2
-    fail "$what"
-}
-
 # Whether the window manager holds the window maximised, its frame over the work area, which it
 # announces once it has started.
 maximised_over_work_area() {

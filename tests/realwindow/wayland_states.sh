@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The window's start states on Wayland, in a headless compositor of its own: Weston, or GNOME's
-# (mutter, with a virtual monitor of 1280x800). As WAYLAND_DEBUG=client shows what passes between
+# The window's start states on Wayland, in a headless compositor of its own: Weston, GNOME's
+# (mutter, with a virtual monitor of 1280x800) or KDE's (kwin, with a virtual output as large). As WAYLAND_DEBUG=client shows what passes between
 # the program and the compositor:
 #  - started with --maximized the program asks for a maximised toplevel (xdg_toplevel.set_maximized),
 #    with --minimized or -iconic for a minimised one (set_minimized), and started plainly for
@@ -12,7 +12,7 @@
 # libwayland prints the configure's states only by the array's length, so the size is what tells
 # a maximised toplevel from a normal one. Newer libwayland (Debian 13) prints a queue's name
 # ({Default Queue}) before each line and writes xdg_toplevel#15 for xdg_toplevel@15.
-# Usage: wayland_states.sh PROGRAM [weston|mutter]
+# Usage: wayland_states.sh PROGRAM [weston|mutter|kwin]
 set -euo pipefail
 
 program=$1 compositor=${2:-weston}
@@ -42,6 +42,15 @@ await_line() {
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=porumika-test
+
+# A session bus of the test's own, for GNOME's and KDE's compositors (dconf, their D-Bus names).
+start_session_bus() {
+    dbus-daemon --session --nofork --nosyslog --address="unix:path=$work/bus" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$work/bus" ] && break; sleep 0.1; done
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+}
+
 case $compositor in
 weston)
     weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
@@ -49,12 +58,21 @@ weston)
     pids+=($!)
     ;;
 mutter)
-    # GNOME's compositor wants a session bus of its own (dconf, its D-Bus names).
-    dbus-daemon --session --nofork --nosyslog --address="unix:path=$work/bus" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -S "$work/bus" ] && break; sleep 0.1; done
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" mutter --wayland --no-x11 --headless \
+    start_session_bus
+    mutter --wayland --no-x11 --headless \
         --virtual-monitor 1280x800 --wayland-display="$WAYLAND_DISPLAY" >"$work/compositor.log" 2>&1 &
+    pids+=($!)
+    ;;
+kwin)
+    # kwin_wayland's file capability (CAP_SYS_RESOURCE, for its scheduling) is one that a
+    # container may not grant, and then it cannot be started at all; a copy has none. kwin takes
+    # its own platform plugin only in a program named kwin_wayland.
+    mkdir "$work/kwin"
+    cp /usr/bin/kwin_wayland "$work/kwin/kwin_wayland"
+    start_session_bus
+    "$work/kwin/kwin_wayland" --virtual \
+        --no-lockscreen --width 1280 --height 800 --socket "$WAYLAND_DISPLAY" \
+        >"$work/compositor.log" 2>&1 &
     pids+=($!)
     ;;
 *) fail "no compositor named $compositor" ;;

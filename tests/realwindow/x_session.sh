@@ -5,8 +5,8 @@
 #   the display    start_display, start_window_manager
 #   the program    freeze_clock, start_program, alive, close_program, wait_for_exit, and its
 #                  memory and descriptors
-#   the window     wait_for_window, shown_window, window_position, await_placement,
-#                  check_normal_placement
+#   the window     wait_for_window, windows_titled, shown_window, window_position, await,
+#                  await_placement, check_normal_placement
 #   its controls   read_places, click_on: where they lie, from the program's own layout; its
 #                  pages, their Start controls and how long their draws last
 #   the screen     grab_screen, await_screen, keep
@@ -180,6 +180,19 @@ shown_window() {
         sleep 0.1
     done
     echo "$id"
+}
+
+# Waits up to 10 s for the command given to exit 0; fails saying WHAT if it does not, with the
+# window's state as a check last wrote it to `$work/state`, if one did.
+await() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    [ ! -f "$work/state" ] || cat "$work/state" >&2
+    fail "$what"
 }
 
 # The position of the window's client area on the screen, "X Y".

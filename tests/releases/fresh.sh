@@ -4,9 +4,10 @@
 # uncommitted changes alike. There, as a newcomer would:
 #  1. `./dev run` installs what it needs, builds, and shows the window (on an X display of this
 #     machine's, which the root shares); Alt+C ends it with exit code 0;
-#  2. `./dev test` passes (`./dev check`, the build and the virtual tier, with --check);
-#  3. the .deb that `./dev package` makes installs with apt, and the installed program shows its
-#     window and ends by Alt+C with exit code 0.
+#  2. the .deb that `./dev package` then makes, with nothing installed but what `./dev run`
+#     installed, installs with apt, and the installed program shows its window and ends by Alt+C
+#     with exit code 0;
+#  3. `./dev test` passes (`./dev check`, the build and the virtual tier, with --check).
 # The pristine root is kept as a tarball between runs (a week; a day for testing, which changes
 # daily), and so are the packages apt downloads into it, so that a run downloads little; every run
 # starts from the pristine root all the same. Each step's output goes to a log beside the root's
@@ -150,19 +151,6 @@ window_shows_and_closes "$logs/run.log" 1800 ./dev run
 stop_display
 say "./dev run showed the window, and Alt+C ended it ($SECONDS s)"
 
-if [ "$mode" = --check ]; then
-    say "./dev check"
-    in_root ./dev check 2>&1 | tee "$logs/test.log" | grep -E '^dev: |tests passed|tests failed' >&2 \
-        || fail "./dev check (the log: $logs/test.log)"
-    [ "${PIPESTATUS[0]}" -eq 0 ] || fail "./dev check (the log: $logs/test.log)"
-else
-    say "./dev test"
-    status=0
-    in_root ./dev test >"$logs/test.log" 2>&1 || status=$?
-    grep -E '^dev: ' "$logs/test.log" >&2 || true
-    [ "$status" -eq 0 ] || { cat "$logs/test.log" >&2; fail "./dev test"; }
-fi
-
 say "the package, installed with apt"
 deb=$(in_root ./dev package 2>"$logs/package.log" | tail -n 1)
 [ -n "$deb" ] || { cat "$logs/package.log" >&2; fail "./dev package made no package"; }
@@ -172,4 +160,13 @@ start_display
 window_shows_and_closes "$logs/installed.log" 60 /usr/games/porumika
 stop_display
 say "$(basename "$deb") installed with apt; the installed program showed its window and ended by Alt+C"
+say "the package depends on: $(in_root dpkg-deb -f "$deb" Depends)"
+command=test
+[ "$mode" != --check ] || command=check
+say "./dev $command"
+status=0
+in_root ./dev "$command" >"$logs/test.log" 2>&1 || status=$?
+grep -E '^dev: ' "$logs/test.log" >&2 || true
+[ "$status" -eq 0 ] || { cat "$logs/test.log" >&2; fail "./dev $command"; }
+
 say "passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"
