@@ -26,8 +26,9 @@ role, 通知, apart from its text, where Orca 43 says both at once):
 TEXT may name a role word that differs between Orca's versions in braces, as ROLE_WORDS lists
 them: {push button}.
 
-After `key`, `click` and each flat review key, the step lasts until Orca has been silent for
-QUIET seconds. Each failed expectation is printed as a FAIL line after the step's transcript;
+After `key`, `click` and each flat review key, the step lasts until Orca has said what the step
+expects (its says lines) and then been silent for QUIET seconds, LONGEST seconds at most; a
+`listen` or a `listen-draw` lasts at least its time, then as long. Each failed expectation is printed as a FAIL line after the step's transcript;
 exits 1 if there was one.
 
 Usage: orca_drive.py SPEECH_LOG PLAN PAGES PROGRAM_LOG PROGRAM [ENVIRONMENT...]   (the program's
@@ -75,11 +76,16 @@ class Speech:
                 said.append(match.group(2))
         return said
 
-    def until_quiet(self, quiet=QUIET, longest=LONGEST):
-        """What Orca says from now until it has been silent for `quiet` seconds."""
+    def until_quiet(self, quiet=QUIET, longest=LONGEST, awaited=(), before=()):
+        """What Orca says from now until it has said all that the patterns `awaited` look for
+        (in what it says, beside `before`, what the step heard already) and then been silent for
+        `quiet` seconds; `longest` seconds at most. On a busy machine Orca may take longer than
+        `quiet` to begin: awaiting the words a step expects keeps them in that step."""
         said = []
         start = last = time.monotonic()
-        while time.monotonic() - last < quiet and time.monotonic() - start < longest:
+        while time.monotonic() - start < longest:
+            if time.monotonic() - last >= quiet and heard_all([*before, *said], awaited):
+                break
             time.sleep(0.1)
             new = self.utterances(self.new_lines())
             if new:
@@ -162,6 +168,16 @@ def pattern(text):
     return re.compile(expression)
 
 
+def awaited(expectations):
+    """The patterns of what a step must say."""
+    return [pattern(text) for verb, text in expectations if verb in ("says", "says-once")]
+
+
+def heard_all(said, patterns):
+    heard = " ".join(filter(None, map(plain, said)))
+    return all(expected.search(heard) for expected in patterns)
+
+
 def judge(step, said, expectations):
     """The FAIL lines for what the step said, against its expectations."""
     failures = []
@@ -228,20 +244,24 @@ def main():
     pressed = started  # when the last key was pressed
     for step, expectations in steps:
         verb, arguments = step[0], step[1:]
+        expected = awaited(expectations)
         if verb == "listen":
             said = speech.during(float(arguments[0]))
+            said += speech.until_quiet(awaited=expected, before=said)
         elif verb == "listen-draw":
             ends = pressed + draws[arguments[0]]
-            said = speech.during(max(0.0, ends - time.monotonic())) + speech.until_quiet()
+            said = speech.during(max(0.0, ends - time.monotonic()))
+            said += speech.until_quiet(awaited=expected, before=said)
         elif verb == "key":
             said = []
-            for keys in arguments:
+            for i, keys in enumerate(arguments):
                 xdotool("key", keys)
                 pressed = time.monotonic()
-                said += speech.until_quiet()
+                last = i == len(arguments) - 1
+                said += speech.until_quiet(awaited=expected if last else (), before=said)
         elif verb == "click":
             xdotool("mousemove", "--window", window, *arguments, "click", "1")
-            said = speech.until_quiet()
+            said = speech.until_quiet(awaited=expected)
         else:
             said = review(speech)
         print("> " + " ".join(step))
