@@ -13,6 +13,9 @@
 //       prints the sizes of the icon images the window offers (_NET_WM_ICON), as WxH words
 //   window_check window-manager
 //       exits 0 when a window manager announces itself on the display (_NET_SUPPORTING_WM_CHECK)
+//       and manages a window: a probe window of its own, mapped, gets its WM_STATE within a
+//       second (a window manager announces itself before it has finished starting, and a window
+//       mapped before then may wait long for it on a busy machine)
 //   window_check state WINDOW
 //       prints the window's state as the window manager and the X server hold it, one line each:
 //       "WM_STATE Normal" (Iconic, Withdrawn; none if unset), "map IsViewable" (IsUnmapped,
@@ -37,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // After Qt's headers: Xlib defines macros that Qt's own names would clash with.
@@ -278,6 +282,28 @@ int uniform(char *argv[])
     return 0;
 }
 
+// Whether the window manager gives a window of ours its WM_STATE within a second of its map.
+bool managesAWindow(Display *display)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const Window probe
+        = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, probe, PropertyChangeMask);
+    XMapWindow(display, probe);
+    XFlush(display);
+    bool managed = false;
+    for (int i = 0; i < 100 && !managed; ++i) {
+        XEvent event;
+        while (!managed && XCheckTypedWindowEvent(display, probe, PropertyNotify, &event))
+            managed = event.xproperty.atom == wmState;
+        if (!managed)
+            usleep(10000);
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return managed;
+}
+
 int windowManager()
 {
     Display *display = XOpenDisplay(nullptr);
@@ -295,8 +321,9 @@ int windowManager()
         && items == 1;
     if (value)
         XFree(value);
+    const bool managing = announced && managesAWindow(display);
     XCloseDisplay(display);
-    return announced ? 0 : 1;
+    return managing ? 0 : 1;
 }
 
 } // namespace
