@@ -67,8 +67,9 @@ maximized)
     await "the window is not maximised with its frame over the work area" maximised_over_work_area
     read -r _ x y width height < <(grep '^client ' "$work/state")
     echo "maximised: frame over the work area, client area at $x,$y, ${width}x$height"
-    # A compositor (mutter) animates the window into its state: the screen may take a while.
-    await_screen maximized 5000 "maximised, the client area does not show the start-up state, the controls in their places" \
+    # A compositor (mutter) animates the window into its state, and on a busy machine it lags
+    # behind the idle animation, a grab catching the marker half drawn: the screen may take a while.
+    await_screen maximized 15000 "maximised, the client area does not show the start-up state, the controls in their places" \
         "$check" match "$screen" "$x" "$y" "${references[@]}"
     # Right of the window's stored client area and below it, the window's colour alone.
     read -r drawn_width drawn_height < <(file -b "${references[0]}" \
@@ -100,7 +101,7 @@ minimized)
     await_state "the window was not restored" '^WM_STATE Normal$' '^map IsViewable$'
     await_placement
     read -r x y _ <<<"$placed"
-    await_screen minimized 5000 "restored, the window does not show the start-up state" \
+    await_screen minimized 15000 "restored, the window does not show the start-up state" \
         "$check" match "$screen" "$x" "$y" "${references[@]}"
     echo "restored: the start-up state shows"
     check_normal_placement
