@@ -107,7 +107,11 @@ echo "package contents: as expected"
 if [ "$hardened" = yes ]; then
     # Stack clash protection shows only in functions with frames larger than a page; where there
     # is none, every part of the program compiled here must have been built with it.
-    report=$(hardening-check "$program" | tail -n +2)
+    # hardening-check exits non-zero for any line that is not yes: the lines decide. Debian 13's
+    # asks for branch protection on every architecture, which only arm64 has; x86's counterpart
+    # is the control flow integrity line.
+    report=$(hardening-check "$program" | tail -n +2 || true)
+    [ "$(dpkg --print-architecture)" = arm64 ] || report=$(grep -v '^ Branch Protection: ' <<<"$report")
     unprotected=$(grep -v ': yes' <<<"$report" \
         | grep -vx ' Stack clash protection: unknown, no -fstack-clash-protection instructions found' \
         || true)
