@@ -45,11 +45,16 @@ pristine=$cache/roots/$release.tar
 if [ -z "$(find "$pristine" -mtime -"$max_age_days" 2>/dev/null)" ]; then
     debian=$(mirror)
     suites=("deb $debian $release main")
+    options=()
     if [ "$release" != testing ]; then
         suites+=("deb $debian $release-updates main" "deb ${debian}-security $release-security main")
+    else
+        # Testing's Release file is valid for a week only, and a mirror that serves a snapshot of
+        # the archive serves it expired.
+        options+=(--aptopt='Acquire::Check-Valid-Until "false"')
     fi
     say "making a minimal root from $debian"
-    mmdebstrap --quiet --variant=minbase --mode=root "$release" "$cache/roots/$release.new.tar" "${suites[@]}" \
+    mmdebstrap --quiet --variant=minbase --mode=root ${options[@]+"${options[@]}"} "$release" "$cache/roots/$release.new.tar" "${suites[@]}" \
         >"$cache/roots/$release.log" 2>&1 || { cat "$cache/roots/$release.log" >&2; fail "mmdebstrap"; }
     mv "$cache/roots/$release.new.tar" "$pristine"
 fi
