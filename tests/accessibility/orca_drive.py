@@ -28,7 +28,8 @@ them: {push button}.
 
 After `key`, `click` and each flat review key, the step lasts until Orca has said what the step
 expects (its says lines) and then been silent for QUIET seconds, LONGEST seconds at most; a
-`listen` or a `listen-draw` lasts at least its time, then as long. Each failed expectation is printed as a FAIL line after the step's transcript;
+`listen` or a `listen-draw` lasts at least its time, then as long. Each failed expectation is
+printed as a FAIL line after the step's transcript;
 exits 1 if there was one.
 
 Usage: orca_drive.py SPEECH_LOG PLAN PAGES PROGRAM_LOG PROGRAM [ENVIRONMENT...]   (the program's

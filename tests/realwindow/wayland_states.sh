@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's start states on Wayland, in a headless compositor of its own: Weston, GNOME's
-# (mutter, with a virtual monitor of 1280x800) or KDE's (kwin, with a virtual output as large). As WAYLAND_DEBUG=client shows what passes between
-# the program and the compositor:
+# (mutter, with a virtual monitor of 1280x800) or KDE's (kwin, with a virtual output as large).
+# As WAYLAND_DEBUG=client shows what passes between the program and the compositor:
 #  - started with --maximized the program asks for a maximised toplevel (xdg_toplevel.set_maximized),
 #    with --minimized or -iconic for a minimised one (set_minimized), and started plainly for
 #    neither, by the time the compositor first configures the toplevel;
@@ -111,7 +111,8 @@ requests_before_configure() {
 
 # The compositor's first configure of the toplevel: "WIDTH HEIGHT STATES_BYTES".
 first_configure() {
-    sed -nE "s/${line}xdg_toplevel[@#]$toplevel\\.configure\\((-?[0-9]+), (-?[0-9]+), array\\[([0-9]+)\\]\\).*/\\2 \\3 \\4/p" \
+    local configure="xdg_toplevel[@#]$toplevel\\.configure"
+    sed -nE "s/${line}$configure\\((-?[0-9]+), (-?[0-9]+), array\\[([0-9]+)\\]\\).*/\\2 \\3 \\4/p" \
         "$log" | head -n 1
 }
 
@@ -135,13 +136,17 @@ for case in "--maximized:set_maximized" "--minimized:set_minimized" "-iconic:set
         read -r output_width output_height < <(output_size)
         [ "$width" = "$output_width" ] && [ "$height" -le "$output_height" ] \
             && [ "$height" -ge $((output_height - panel)) ] && [ "$states" -gt 0 ] \
-            || fail "asked to maximise, $compositor configured ${width}x$height with $states bytes of states, the output being $(output_size)"
+            || fail "asked to maximise, $compositor configured ${width}x$height with $states" \
+                "bytes of states, the output being $(output_size)"
         ;;
     "")
         [ "$width $height" = "0 0" ] \
-            || fail "started plainly, $compositor configured ${width}x$height, not a size of the program's choice"
+            || fail "started plainly, $compositor configured ${width}x$height," \
+                "not a size of the program's choice"
         ;;
     esac
-    echo "started with '${option:-no option}': ${expected:-neither set_maximized nor set_minimized}; $compositor configured ${width}x$height with $states bytes of states"
+    echo "started with '${option:-no option}':" \
+        "${expected:-neither set_maximized nor set_minimized};" \
+        "$compositor configured ${width}x$height with $states bytes of states"
 done
 echo "PASS"

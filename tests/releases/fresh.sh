@@ -10,8 +10,9 @@
 #  3. `./dev test` passes (`./dev check`, the build and the virtual tier, with --check).
 # The pristine root is kept as a tarball between runs (a week; a day for testing, which changes
 # daily), and so are the packages apt downloads into it, so that a run downloads little; every run
-# starts from the pristine root all the same. Each step's output goes to a log beside the root's
-# tarball and is shown when the step fails. Runs as root (chroot, mounts).
+# starts from the pristine root all the same (in /var/cache/porumika, or PORUMIKA_ROOTS). Each
+# step's output goes to a log in its logs/RELEASE/ and is shown when the step fails. Runs as root
+# (chroot, mounts).
 # Usage: fresh.sh RELEASE [--check]   RELEASE: bookworm (12), trixie (13) or testing
 set -euo pipefail
 
@@ -54,8 +55,9 @@ if [ -z "$(find "$pristine" -mtime -"$max_age_days" 2>/dev/null)" ]; then
         options+=(--aptopt='Acquire::Check-Valid-Until "false"')
     fi
     say "making a minimal root from $debian"
-    mmdebstrap --quiet --variant=minbase --mode=root ${options[@]+"${options[@]}"} "$release" "$cache/roots/$release.new.tar" "${suites[@]}" \
-        >"$cache/roots/$release.log" 2>&1 || { cat "$cache/roots/$release.log" >&2; fail "mmdebstrap"; }
+    mmdebstrap --quiet --variant=minbase --mode=root ${options[@]+"${options[@]}"} "$release" \
+        "$cache/roots/$release.new.tar" "${suites[@]}" >"$cache/roots/$release.log" 2>&1 \
+        || { cat "$cache/roots/$release.log" >&2; fail "mmdebstrap"; }
     mv "$cache/roots/$release.new.tar" "$pristine"
 fi
 
