@@ -65,8 +65,8 @@ void reportFocusWhenSwitchedOn(bool active)
     // accessibility on: the report waits until control comes back to the event loop.
     QTimer::singleShot(0, [] {
         if (QWidget *window = QApplication::activeWindow()) {
-            if (QAccessibleInterface *active = QAccessible::queryAccessibleInterface(window))
-                reports().windowActivated(*active);
+            if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window))
+                reports().windowActivated(*accessible);
         }
         if (QWidget *focus = QApplication::focusWidget()) {
             QAccessibleEvent event(focus, QAccessible::Focus);
