@@ -33,14 +33,20 @@ void ResultWatch::listen(Listener listener)
     listeners_.push_back(std::move(listener));
 }
 
+QString ResultWatch::textOf(const Watched &result) const
+{
+    QString text;
+    for (const TControl *place : result.places)
+        text += place->Caption().isEmpty() ? emptyMark_ : place->Caption();
+    return text;
+}
+
 ShownResult ResultWatch::shown(const Watched &result) const
 {
-    ShownResult shown {result.told.trigger, {}, {}};
+    ShownResult shown {result.told.trigger, textOf(result), {}};
     QStringList names;
-    for (const TControl *place : result.places) {
-        shown.text += place->Caption().isEmpty() ? emptyMark_ : place->Caption();
+    for (const TControl *place : result.places)
         names << accessibleName(*place);
-    }
     const bool placeEmpty = std::ranges::any_of(
         result.places, [](const TControl *place) { return place->Caption().isEmpty(); });
     shown.spoken = placeEmpty ? names.join(separator_) : shown.text;
@@ -56,7 +62,9 @@ void ResultWatch::handlerFinished()
             change = ResultChange::Appeared;
         else if (!visible && result.visible)
             change = ResultChange::Ended;
-        else if (visible && shown(result) != result.told)
+        // Every handler ends here, timer ticks included: a shown result is compared by its
+        // captions alone, which decide how it is heard as well.
+        else if (visible && textOf(result) != result.told.text)
             change = ResultChange::Changed;
         else
             continue;

@@ -56,6 +56,7 @@ private:
         ShownResult told; // what was told last; its trigger stays set
         bool visible = false; // when last told
     };
+    QString textOf(const Watched &result) const;
     ShownResult shown(const Watched &result) const;
 
     QString emptyMark_;
