@@ -96,13 +96,23 @@ minimized)
     [ "$(steps)" -ge 7 ] || fail "the idle animation did not step seven times: $(steps) steps"
     holds_state "${iconic[@]}" || fail "the window showed before it was restored"
     echo "minimised: iconic while the idle animation stepped $(steps) times"
+    steps_before_restore=$(steps)
     xdotool windowactivate --sync "$window" 2>"$work/xdotool.log" \
         || { cat "$work/xdotool.log" >&2; fail "xdotool could not restore the window"; }
     await_state "the window was not restored" '^WM_STATE Normal$' '^map IsViewable$'
     await_placement
     read -r x y _ <<<"$placed"
+    # What a failure shows beside the differences: how far the animation has gone since the
+    # restore, and what the window manager says of the window.
+    shows_start_up() {
+        local status=0
+        "$check" match "$@" || status=$?
+        echo "the idle animation stepped $(($(steps) - steps_before_restore)) times since the restore"
+        "$check" state "$window"
+        return "$status"
+    }
     await_screen minimized 15000 "restored, the window does not show the start-up state" \
-        "$check" match "$screen" "$x" "$y" "${references[@]}"
+        shows_start_up "$screen" "$x" "$y" "${references[@]}"
     echo "restored: the start-up state shows"
     check_normal_placement
     close_program alt+c

@@ -3,7 +3,8 @@
 //       grabs the whole screen into SCREEN.png
 //   window_check match SCREEN.png X Y REFERENCE.png...
 //       compares a grabbed screen with each reference, a picture of the window's client area
-//       placed at (X, Y) on the screen; exits 0 when one matches
+//       placed at (X, Y) on the screen; exits 0 when one matches. Prints for each how many pixels
+//       differ and the rectangle that holds them, in the window's coordinates
 //   window_check close WINDOW
 //       asks the window to close, as its title bar's close box does (WM_DELETE_WINDOW)
 //   window_check placement WINDOW
@@ -32,6 +33,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -52,19 +54,28 @@ namespace {
 // scaled pictures between the two platforms.
 constexpr int toleratedPixels = 40;
 
-int differingPixels(const QImage &screen, const QImage &reference, QPoint at)
+// The pixels of the screen that differ from the reference placed at `at`, and the smallest
+// rectangle that holds them, in the reference's coordinates (empty when none differ).
+struct Difference {
+    int pixels = 0;
+    QRect within;
+};
+
+Difference difference(const QImage &screen, const QImage &reference, QPoint at)
 {
-    int differing = 0;
+    Difference found;
     for (int y = 0; y < reference.height(); ++y) {
         for (int x = 0; x < reference.width(); ++x) {
             const QPoint onScreen = at + QPoint(x, y);
             if (!screen.rect().contains(onScreen))
                 continue;
-            if (screen.pixel(onScreen) != reference.pixel(x, y))
-                ++differing;
+            if (screen.pixel(onScreen) != reference.pixel(x, y)) {
+                ++found.pixels;
+                found.within |= QRect(x, y, 1, 1);
+            }
         }
     }
-    return differing;
+    return found;
 }
 
 int grab(int argc, char *argv[])
@@ -91,9 +102,15 @@ int match(int argc, char *argv[])
             std::fprintf(stderr, "cannot read %s\n", argv[i]);
             return 2;
         }
-        const int differing = differingPixels(screen, reference, at);
-        std::printf("%s: %d pixels differ\n", argv[i], differing);
-        if (differing <= toleratedPixels)
+        const Difference found = difference(screen, reference, at);
+        if (found.pixels == 0) {
+            std::printf("%s: 0 pixels differ\n", argv[i]);
+            return 0;
+        }
+        const QRect &within = found.within;
+        std::printf("%s: %d pixels differ, within %d,%d %dx%d of the window\n", argv[i],
+                    found.pixels, within.x(), within.y(), within.width(), within.height());
+        if (found.pixels <= toleratedPixels)
             return 0;
     }
     return 1;
