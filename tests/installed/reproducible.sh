@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# The same source, built twice from scratch in two folders of different names and lengths, one
-# after the other, must give the same package byte for byte. The second copy's files are dated
-# a day earlier, and it is built under another umask and time zone. Each build takes only what
-# the package needs, compiled afresh (no compiler cache); the time of each is printed.
-# Usage: reproducible.sh SOURCE_DIR
+# The package made from the build under test and the package built from scratch from a copy of
+# the same source, in a folder of another name and length, must be the same byte for byte. The
+# copy's files are dated a day earlier, and it is built under another umask and time zone, taking
+# only what the package needs, compiled afresh (no compiler cache); its time is printed. The build
+# under test is as ./dev left it: fresh in a new checkout, incremental in a developer's.
+# Usage: reproducible.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
-source=$1
+source=$1 build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Both builds are dated as ./dev dates them.
+# The copy is dated as ./dev dates the build under test.
 SOURCE_DATE_EPOCH=$("$source/packaging/source-date-epoch.sh")
 export SOURCE_DATE_EPOCH
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
@@ -35,12 +36,10 @@ build_package() {
     echo "built in $copy in $((SECONDS - started)) s" >&2
 }
 
-first=$work/first
+first_deb=$("$source/packaging/make-deb.sh" "$build" "$work/first" | tail -n 1)
 second=$work/the-second-copy-of-the-source
-copy_source "$first"
 copy_source "$second"
 find "$second" -exec touch --no-dereference --date='1 day ago' {} +
-first_deb=$(build_package "$first")
 second_deb=$(umask 0027 && TZ=Asia/Tokyo build_package "$second")
 
 if ! cmp "$first_deb" "$second_deb"; then
@@ -50,6 +49,7 @@ if ! cmp "$first_deb" "$second_deb"; then
     diff <(dpkg-deb -I "$first_deb") <(dpkg-deb -I "$second_deb") >&2 || true
     diff <(dpkg-deb -c "$first_deb") <(dpkg-deb -c "$second_deb") >&2 || true
     diff -r "$work/first-root" "$work/second-root" >&2 || true
-    fail "two builds of the same source give different packages"
+    fail "the build under test and a fresh build of the same source give different packages" \
+        "(built as ./dev builds it, from the source as it is now?)"
 fi
-echo "PASS: both builds give $(basename "$first_deb"), $(stat -c %s "$first_deb") bytes"
+echo "PASS: both give $(basename "$first_deb"), $(stat -c %s "$first_deb") bytes"
