@@ -211,24 +211,34 @@ def main():
     told = [[] for _ in PAGES]
     messages = []  # every notification, in order
     focused = []  # the objects reported focused, in order
-    state = {"draw": -1, "started": 0.0}
+    state = {"draw": -1, "started": 0.0, "gone": 0}
     steps = []
 
     def on_event(event):
         source = event.source
-        role = source.getRole()
+        try:
+            role = source.getRole()
+            name = source.name
+        except GLib.GError:
+            # The object was gone before this client, late on a busy machine, read it; a screen
+            # reader drops such an event too. A check that needed it fails on its own terms, and
+            # the event still counts towards its draw's events.
+            state["gone"] += 1
+            if state["draw"] >= 0:
+                events.append((state["draw"], event.type, None, None, hash(source)))
+            return
         if event.type == "object:state-changed:focused" and event.detail1:
             focused.append(source)
         if (role == pyatspi.ROLE_NOTIFICATION
                 and event.type == "object:state-changed:showing" and event.detail1):
-            messages.append(source.name)
+            messages.append(name)
         draw = state["draw"]
         if draw < 0:
             return
-        events.append((draw, event.type, role, source.name, hash(source)))
+        events.append((draw, event.type, role, name, hash(source)))
         if (role == pyatspi.ROLE_NOTIFICATION
                 and event.type == "object:state-changed:showing" and event.detail1):
-            told[draw].append(source.name)
+            told[draw].append(name)
             if len(told[draw]) == 1:
                 ends = state["started"] + draw_ms[draw] / 1000
                 wait = max(0.0, ends - time.monotonic()) * 1000 + LINGER_MS
@@ -398,6 +408,8 @@ def main():
         check(busiest <= 4, f"{settings['tab']}: one object sent {busiest} events")
         print(f"{settings['tab']}: {len(told[page])} notification(s), {len(mine)} events")
 
+    if state["gone"]:
+        print(f"{state['gone']} event(s) came from objects gone before they were read")
     if failures:
         sys.exit(1)
     print("PASS")
