@@ -134,6 +134,10 @@ struct EventLog final : toolkit::AccessibilityReports {
 private:
     void record(QAccessible::Event type, QAccessibleInterface *about, QObject *object)
     {
+        // As Qt's bridge does, an interface that is no longer valid (its widget is being
+        // destroyed, say) is not read.
+        if (about && !about->isValid())
+            about = nullptr;
         events.push_back({type, about ? about->role() : QAccessible::NoRole,
                           about ? about->text(QAccessible::Name) : QString(),
                           object ? object->objectName() : QString(), window_.errorBox.count});
@@ -162,21 +166,80 @@ QStringList decorationOf(const toolkit::TForm &window)
     return names;
 }
 
-// Neither the spinning digits nor the blinking pictures of `draws` draws send anything: no object
-// is reported more than twice a draw, and decoration never.
+// Neither the spinning digits nor the moving markers nor the blinking pictures of `draws` draws
+// send anything: no object is reported more than twice a draw, its moves apart (Qt reports them
+// from 6.11 on: the comment, sized to its words, changes its size once a draw), which no object
+// reports more than once a draw; and decoration never.
 void checkQuiet(const EventLog &log, const QStringList &decoration, qsizetype draws)
 {
     QVERIFY(!decoration.isEmpty());
     std::map<QString, int> perSource; // events; changes of the visible state come with them
+    std::map<QString, int> movesPerSource;
     for (const Event &event : log.events) {
         QVERIFY2(!decoration.contains(event.source), qPrintable(event.source));
-        if (event.type != QAccessible::InvalidEvent)
+        if (event.type == QAccessible::LocationChanged)
+            ++movesPerSource[event.source];
+        else if (event.type != QAccessible::InvalidEvent)
             ++perSource[event.source];
     }
     for (const auto &[source, count] : perSource) {
         QVERIFY2(count <= 2 * draws, qPrintable(source + u" sent "_s + QString::number(count)));
     }
+    for (const auto &[source, count] : movesPerSource) {
+        QVERIFY2(count <= draws, qPrintable(source + u" moved "_s + QString::number(count)));
+    }
 }
+
+// Asks for every widget's interface where Qt 6.11 asks for it as it builds and destroys widgets,
+// on any Qt: as the widget's parent hears of it from inside QWidget's constructor (ChildAdded),
+// when the widget is not yet what it is being built as; and once QWidget's destructor has begun
+// (destroyed()), when the widget's own parts are gone, reading then all that a careless client
+// might. Only the interfaces Qt had made before (its own, then) are asked for while a widget is
+// being destroyed: none of ours may still say it is valid.
+class AskingAsQtDoes final : public QObject {
+public:
+    AskingAsQtDoes() { qApp->installEventFilter(this); }
+    ~AskingAsQtDoes() override { qApp->removeEventFilter(this); }
+
+    QStringList validWhileDestroyed; // the widgets whose interfaces did
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ChildAdded)
+            return false;
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType()) {
+            // Connected before the interface is made, and so heard before Qt's cache forgets it.
+            connect(child, &QObject::destroyed, this, &AskingAsQtDoes::readWhileDestroyed);
+            QAccessible::queryAccessibleInterface(child);
+        }
+        return false;
+    }
+
+private:
+    void readWhileDestroyed(QObject *widget)
+    {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+        if (!interface)
+            return;
+        if (interface->isValid())
+            validWhileDestroyed << widget->objectName();
+        interface->role();
+        interface->state();
+        interface->text(QAccessible::Name);
+        interface->text(QAccessible::Description);
+        interface->parent();
+        for (int i = 0; i < interface->childCount(); ++i) {
+            if (QAccessibleInterface *child = interface->child(i))
+                child->text(QAccessible::Name);
+        }
+        if (QAccessibleActionInterface *actions = interface->actionInterface()) {
+            for (const QString &action : actions->actionNames())
+                actions->keyBindingsForAction(action);
+        }
+    }
+};
 
 // The captions of the window's tabs, in page order.
 QStringList tabCaptions()
@@ -212,6 +275,27 @@ private slots:
         const QString difference = support::goldenDifference(
             treeOf(window->form).join(u'\n') + u'\n', QStringLiteral("accessible-tree.txt"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Whenever Qt asks for a widget's interface while the widget is being built, the tree is the
+    // checked-in one and the list of results is a window; while a widget is being destroyed, no
+    // interface of ours says it is valid, and reading it reads nothing of what is gone.
+    void interfacesAskedWhileWidgetsAreBuiltAndDestroyed()
+    {
+        AskingAsQtDoes asking;
+        {
+            auto window = support::shownWindow();
+            const QString difference = support::goldenDifference(
+                treeOf(window->form).join(u'\n') + u'\n', QStringLiteral("accessible-tree.txt"));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            support::pressKey(window->form, Qt::CTRL | Qt::Key_H);
+            QWidget *list = QApplication::activeWindow();
+            QVERIFY(list && list != &window->form);
+            QAccessibleInterface *listAccessible = QAccessible::queryAccessibleInterface(list);
+            QCOMPARE(listAccessible->role(), QAccessible::Window);
+            QCOMPARE(listAccessible->text(QAccessible::Name), list->windowTitle());
+        }
+        QCOMPARE(asking.validWhileDestroyed, QStringList {});
     }
 
     // The tree tells what a finished draw shows.

@@ -15,18 +15,26 @@ namespace toolkit {
 
 namespace {
 
-// A control as assistive technology sees it; everything it says comes from the control.
+// A control as assistive technology sees it; everything it says comes from the control. Qt keeps
+// an interface for as long as its widget and may ask it while the widget is being destroyed (Qt
+// 6.11 reports a widget's end from inside QWidget's destructor), when the control's own parts are
+// gone: so the interface holds no control, but finds it through its widget whenever asked, and
+// once the widget is no control any more it is no longer valid and answers as a plain widget.
 class ControlAccessible final : public QAccessibleWidget {
 public:
-    ControlAccessible(QWidget *widget, TControl &control)
-        : QAccessibleWidget(widget, control.accessibleRole()),
-          control_(control)
-    {
-    }
+    explicit ControlAccessible(QWidget *widget) : QAccessibleWidget(widget) { }
 
+    bool isValid() const override { return QAccessibleWidget::isValid() && control(); }
+    QAccessible::Role role() const override
+    {
+        const TControl *control = this->control();
+        return control ? control->accessibleRole() : QAccessibleWidget::role();
+    }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? accessibleName(control_) : QAccessibleWidget::text(kind);
+        const TControl *control = this->control();
+        return control && kind == QAccessible::Name ? accessibleName(*control)
+                                                    : QAccessibleWidget::text(kind);
     }
 
     // A control that hands its focus to an inner widget (the page control to its tab strip) is
@@ -34,7 +42,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (widget()->focusProxy())
+        if (widget() && widget()->focusProxy())
             state.focused = state.focusable = false;
         return state;
     }
@@ -42,24 +50,22 @@ public:
     // The parent control, not the surface its widget lies on.
     QAccessibleInterface *parent() const override
     {
-        TControl *above = control_.Parent();
+        const TControl *control = this->control();
+        TControl *above = control ? control->Parent() : nullptr;
         return above ? QAccessible::queryAccessibleInterface(&above->widget())
                      : QAccessibleWidget::parent();
     }
-    int childCount() const override
-    {
-        return static_cast<int>(control_.accessibleChildren().size());
-    }
+    int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const std::vector<QWidget *> children = control_.accessibleChildren();
+        const std::vector<QWidget *> children = this->children();
         return index >= 0 && index < static_cast<int>(children.size())
             ? QAccessible::queryAccessibleInterface(children[index])
             : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const std::vector<QWidget *> children = control_.accessibleChildren();
+        const std::vector<QWidget *> children = this->children();
         const auto found = std::find(children.begin(), children.end(), child->object());
         return found == children.end() ? -1 : static_cast<int>(found - children.begin());
     }
@@ -71,25 +77,33 @@ public:
     }
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && role() == QAccessible::Button)
-            control_.Click();
+        TControl *control = this->control();
+        if (control && action == pressAction() && role() == QAccessible::Button)
+            control->Click();
     }
     // The access key (Alt and the caption's marked key) and, as AT-SPI's third field, the
     // accelerator, the shortcut that presses the control from anywhere in the window:
     // {"Alt+C"}, {"", "", "Alt+S"}.
     QStringList keyBindingsForAction(const QString &action) const override
     {
-        if (action != pressAction())
+        const TControl *control = this->control();
+        if (!control || action != pressAction())
             return {};
-        const Qt::Key key = control_.marksAccessKey() ? accessKey(control_.Caption()) : Qt::Key(0);
+        const Qt::Key key = control->marksAccessKey() ? accessKey(control->Caption()) : Qt::Key(0);
         QStringList bindings {key != 0 ? QKeySequence(Qt::ALT | key).toString() : QString()};
-        if (const QKeySequence shortcut = shortcutOf(control_); !shortcut.isEmpty())
+        if (const QKeySequence shortcut = shortcutOf(*control); !shortcut.isEmpty())
             bindings << QString() << shortcut.toString();
         return bindings == QStringList {QString()} ? QStringList {} : bindings;
     }
 
 private:
-    TControl &control_;
+    // None once the control's own destructor has run: its widget is then a mere widget.
+    TControl *control() const { return controlOf(widget()); }
+    std::vector<QWidget *> children() const
+    {
+        const TControl *control = this->control();
+        return control ? control->accessibleChildren() : std::vector<QWidget *> {};
+    }
 };
 
 // Qt takes activation observers as objects.
@@ -103,8 +117,8 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (TControl *control = controlOf(widget))
-        return new ControlAccessible(widget, *control);
+    if (controlOf(widget))
+        return new ControlAccessible(widget);
     const TControl *owner = controlOf(widget->parentWidget());
     return owner ? owner->accessibleInterfaceOf(*widget) : nullptr;
 }
@@ -118,6 +132,11 @@ void installAccessibility()
                                    QAccessible::installUpdateHandler(reportAccessibility),
                                    QAccessible::installActivationObserver(&focusReporter), true);
     Q_UNUSED(installed);
+}
+
+void dropInterfaceMadeTooEarly(TControl &control)
+{
+    dropInterfaceMadeTooEarly<ControlAccessible>(control.widget());
 }
 
 QString accessibleName(const TControl &control)

@@ -1,11 +1,13 @@
 #include "accessibility_reports.h"
 
 #include "atspi_reports.h"
+#include "control.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <utility>
 
 namespace toolkit {
@@ -28,6 +30,39 @@ QAccessibleInterface *focusedItem(const QAccessibleEvent &event, QAccessibleInte
     return item != about ? item : nullptr;
 }
 
+// Whether the event is about decoration, which assistive technology never hears of.
+bool aboutDecoration(const QAccessibleEvent &event)
+{
+    const TControl *control = controlOf(qobject_cast<QWidget *>(event.object()));
+    return control && control->Accessible().decoration;
+}
+
+// Qt 6.11 reports a change of a widget's enabled state twice in a row, from the change event that
+// QWidget::setEnabled sends and from setEnabled itself. A change of state reported on the same
+// object as the one just before it, with the object in the same state, is not passed on, so that
+// a screen reader hears each change once, as with earlier Qt.
+class StateChanges {
+public:
+    // Whether the change of state `event` on `about` repeats the last one; remembers it.
+    bool repeated(const QAccessibleStateChangeEvent &event, const QAccessibleInterface &about)
+    {
+        const Change change {event.object(), event.child(), event.changedStates(), about.state()};
+        const bool same = last_ == change;
+        last_ = change;
+        return same;
+    }
+
+private:
+    struct Change {
+        QObject *object;
+        int child;
+        QAccessible::State changed;
+        QAccessible::State now;
+        bool operator==(const Change &) const = default;
+    };
+    std::optional<Change> last_;
+};
+
 } // namespace
 
 AccessibilityReports *replaceAccessibilityReports(AccessibilityReports *reports)
@@ -37,7 +72,17 @@ AccessibilityReports *replaceAccessibilityReports(AccessibilityReports *reports)
 
 void reportAccessibility(QAccessibleEvent *event)
 {
-    QAccessibleInterface *about = event->accessibleInterface();
+    if (aboutDecoration(*event))
+        return;
+    // Asking for an event's interface makes one if there is none yet: asked only while somebody
+    // listens, and not read once it is no longer valid (its widget being destroyed, say).
+    QAccessibleInterface *about = QAccessible::isActive() ? event->accessibleInterface() : nullptr;
+    if (about && !about->isValid())
+        about = nullptr;
+    static StateChanges stateChanges;
+    if (about && event->type() == QAccessible::StateChanged
+        && stateChanges.repeated(static_cast<QAccessibleStateChangeEvent &>(*event), *about))
+        return;
     switch (event->type()) {
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:

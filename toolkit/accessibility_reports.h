@@ -27,7 +27,8 @@ AccessibilityReports *replaceAccessibilityReports(AccessibilityReports *reports)
 
 // Qt's accessibility update handler while the toolkit's accessibility is installed. It passes every
 // event on, with what a screen reader that keeps a copy of the tree needs beyond what Qt 6.4 sends
-// for it:
+// for it, and nothing about decoration (controls whose row leaves them out), whatever Qt reports of
+// it (every move too, from Qt 6.11 on):
 // - an object shown or hidden changes its "visible" state too, not only "showing": Qt keeps the
 //   two as one, but its bridge reports only "showing", and a client that read an object while it
 //   was hidden would go on taking it for invisible;

@@ -30,7 +30,7 @@ TBitBtn::TBitBtn(TControl &parent, const ControlInit &init, const Settings &sett
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { press(); });
-    place();
+    finishConstruction();
 }
 
 std::string TBitBtn::otherProperties() const

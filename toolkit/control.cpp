@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "accessibility.h"
 #include "text.h"
 
 #include <QWidget>
@@ -47,7 +48,7 @@ TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
 
 TControl::~TControl() = default;
 
-void TControl::place()
+void TControl::finishConstruction()
 {
     if (IsWindowed() || cursor_ != TCursor::crDefault)
         self_.setCursor(toQtCursor(cursor_));
@@ -63,6 +64,7 @@ void TControl::place()
         }
     }
     applyBounds();
+    dropInterfaceMadeTooEarly(*this);
 }
 
 bool TControl::isWithin(const TControl &container) const
@@ -136,11 +138,7 @@ void TControl::SetVisible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    // Showing a control shows its children too; Qt reports each of them.
-    if (observer_)
-        observer_->showOrHide([&] { self_.setVisible(visible); });
-    else
-        self_.setVisible(visible);
+    self_.setVisible(visible);
 }
 
 void TControl::SetEnabled(bool enabled)

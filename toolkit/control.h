@@ -69,8 +69,6 @@ struct ControlInit {
 // own (the window's narrator).
 class ControlObserver {
 public:
-    // Runs `change`, which shows or hides a control and with it its children.
-    virtual void showOrHide(const std::function<void()> &change) = 0;
     // The control's accessible name has changed.
     virtual void nameChanged(TControl &control) = 0;
     // Tells assistive technology a short message, such as the page now shown.
@@ -174,8 +172,9 @@ protected:
     // `self` is the widget that this control is; it must already be parented to `parent`.
     TControl(QWidget &self, TControl *parent, const ControlInit &init);
 
-    // Finishes a derived control's construction: pointer, stacking place and geometry.
-    void place();
+    // Finishes a derived control's construction, once the control is whole: pointer, stacking
+    // place and geometry, and the interface assistive technology gets of it.
+    void finishConstruction();
     // Places the widget after a change of the stored bounds.
     virtual void applyBounds();
     // The widget's geometry for the stored bounds; a label, say, paints below its nominal box.

@@ -71,7 +71,7 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
     setWidgetResizable(true);
     setWidget(client_);
     client_->setFont(font());
-    place();
+    finishConstruction();
 }
 
 TForm::~TForm()

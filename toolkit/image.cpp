@@ -30,7 +30,7 @@ TImage::TImage(TControl &parent, const ControlInit &init, const Settings &settin
       settings_(settings),
       picture_(toQString(settings.picture))
 {
-    place();
+    finishConstruction();
 }
 
 std::string TImage::otherProperties() const

@@ -14,7 +14,7 @@ TLabel::TLabel(TControl &parent, const ControlInit &init, const Settings &settin
 {
     if (settings_.autoSize)
         fitToCaption();
-    place();
+    finishConstruction();
 }
 
 std::string TLabel::otherProperties() const

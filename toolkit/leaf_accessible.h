@@ -6,13 +6,14 @@
 
 namespace toolkit {
 
-// An item of the accessible tree that is no widget of its own: a leaf under the widget `owner`,
-// known by its name.
-class LeafAccessible : public QAccessibleInterface {
+// An item of the accessible tree that is no widget of its own: a leaf under a widget of class
+// `Owner`, known by its name. Qt may ask it while its owner is being destroyed, once the owner's
+// own parts are gone: it is valid only while the owner is whole, and says nothing otherwise.
+template<class Owner> class LeafAccessible : public QAccessibleInterface {
 public:
-    explicit LeafAccessible(QWidget &owner) : owner_(&owner) { }
+    explicit LeafAccessible(Owner &owner) : owner_(&owner) { }
 
-    bool isValid() const override { return !owner_.isNull(); }
+    bool isValid() const override { return owner(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
@@ -31,13 +32,15 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? name() : QString();
+        return kind == QAccessible::Name && owner() ? name() : QString();
     }
     void setText(QAccessible::Text, const QString &) override { }
 
 protected:
+    // Asked only while the owner is whole.
     virtual QString name() const = 0;
-    QWidget &owner() const { return *owner_; }
+    // None once the owner's own destructor has run (or once it is gone).
+    Owner *owner() const { return dynamic_cast<Owner *>(owner_.data()); }
 
 private:
     QPointer<QWidget> owner_;

@@ -1,5 +1,6 @@
 #include "list_window.h"
 
+#include "accessibility.h"
 #include "text.h"
 
 #include <QAccessibleWidget>
@@ -70,10 +71,17 @@ std::string rowText(const std::vector<ListWindow::Cell> &cells)
 
 // Assistive technology knows the list window as a window of the program's, by its title, as it
 // knows the main one; Qt would make it a mere part of one.
+class ListWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit ListWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+};
+
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     auto *window = dynamic_cast<ListWindow *>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    return window ? new ListWindowAccessible(window) : nullptr;
 }
 
 } // namespace
@@ -92,6 +100,7 @@ ListWindow::ListWindow(QWidget &owner, const Settings &settings)
     for (std::string_view heading : settings.headings)
         headings_ << toQString(heading);
     resize(480, 320);
+    dropInterfaceMadeTooEarly<ListWindowAccessible>(*this);
 }
 
 void ListWindow::makeTable()

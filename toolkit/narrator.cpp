@@ -1,7 +1,6 @@
 #include "narrator.h"
 
 #include "accessibility.h"
-#include "decoration_events.h"
 #include "notification.h"
 
 #include <QWidget>
@@ -62,11 +61,6 @@ void Narrator::layoutFinished(std::span<TControl *const> controls)
         if (!result.sources.empty())
             results_.push_back(std::move(result));
     }
-}
-
-void Narrator::showOrHide(const std::function<void()> &change)
-{
-    withoutDecorationEvents(change);
 }
 
 void Narrator::nameChanged(TControl &control)

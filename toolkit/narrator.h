@@ -35,7 +35,6 @@ public:
     // changed.
     void handlerFinished();
 
-    void showOrHide(const std::function<void()> &change) override;
     void nameChanged(TControl &control) override;
     void tell(const QString &words) override;
     QString spokenList(const QStringList &items) const override { return items.join(separator_); }

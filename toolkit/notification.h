@@ -8,7 +8,7 @@ namespace toolkit {
 // name when it shows. It has no widget and no place among the window's children, so that reading
 // the window does not say the words twice; a new one is made each time, so that no client keeps
 // an old name.
-class Notification final : public LeafAccessible {
+class Notification final : public LeafAccessible<QWidget> {
 public:
     Notification(QWidget &window, QString words) : LeafAccessible(window), words_(std::move(words))
     {

@@ -47,7 +47,7 @@ TPageControl::TPageControl(TControl &parent, const ControlInit &init, const Sett
     addShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false);
 
     setAttribute(Qt::WA_OpaquePaintEvent);
-    place();
+    finishConstruction();
     tabStrip_->setGeometry(0, 0, Width(), TabStrip::tabHeight + 1);
 }
 
@@ -67,7 +67,10 @@ std::vector<QWidget *> TPageControl::accessibleChildren() const
 
 QAccessibleInterface *TPageControl::accessibleInterfaceOf(QWidget &inner) const
 {
-    return &inner == tabStrip_ ? tabStrip_->makeAccessible() : nullptr;
+    // Known by its class rather than as tabStrip_, which is set only once the strip is made: Qt
+    // may ask while it is being made, and again once it is being destroyed, when it is no strip.
+    auto *strip = dynamic_cast<TabStrip *>(&inner);
+    return strip ? strip->makeAccessible() : nullptr;
 }
 
 QRect TPageControl::pageRect() const
@@ -162,7 +165,7 @@ TTabSheet::TTabSheet(TControl &parent, const ControlInit &init, const Settings &
       TControl(*this, &parent, onPage(init, dynamic_cast<TPageControl &>(parent).pageRect()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    place();
+    finishConstruction();
     PageControl().addPage(*this);
 }
 

@@ -29,7 +29,7 @@ TPanel::TPanel(TControl &parent, const ControlInit &init, const Settings &settin
       settings_(settings)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    place();
+    finishConstruction();
 }
 
 std::string TPanel::otherProperties() const

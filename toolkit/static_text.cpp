@@ -16,7 +16,7 @@ TStaticText::TStaticText(TControl &parent, const ControlInit &init, const Settin
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (settings_.autoSize)
         fitToCaption();
-    place();
+    finishConstruction();
 }
 
 std::string TStaticText::otherProperties() const

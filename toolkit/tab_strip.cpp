@@ -1,6 +1,7 @@
 #include "tab_strip.h"
 
 #include "access_key.h"
+#include "accessibility.h"
 #include "bevel.h"
 #include "control.h"
 #include "device_pixels.h"
@@ -23,26 +24,33 @@ constexpr int tabIndent = 2;
 // Tab captions are drawn, measured and named with their access-key marks read.
 constexpr int captionFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
 
-// One tab of a tab strip: selected while its page shows; pressing it shows its page.
-class TabAccessible final : public LeafAccessible, public QAccessibleActionInterface {
+// One tab of a tab strip: selected while its page shows; pressing it shows its page. Like the
+// strip's, it says nothing once the strip is no longer whole.
+class TabAccessible final : public LeafAccessible<TabStrip>, public QAccessibleActionInterface {
 public:
     TabAccessible(TabStrip &strip, int index) : LeafAccessible(strip), index_(index) { }
 
-    bool isValid() const override { return LeafAccessible::isValid() && index_ < strip().count(); }
+    bool isValid() const override { return owner() && index_ < owner()->count(); }
     QRect rect() const override
     {
-        const QRect tab = strip().tabRect(index_);
-        return {strip().mapToGlobal(tab.topLeft()), tab.size()};
+        const TabStrip *strip = owner();
+        if (!strip)
+            return {};
+        const QRect tab = strip->tabRect(index_);
+        return {strip->mapToGlobal(tab.topLeft()), tab.size()};
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !strip().isVisible();
+        const TabStrip *strip = owner();
+        if (!strip)
+            return state;
+        state.invisible = !strip->isVisible();
         state.selectable = true;
-        state.selected = strip().currentIndex() == index_;
+        state.selected = strip->currentIndex() == index_;
         state.focusable = true;
-        state.focused = state.selected && strip().hasFocus();
+        state.focused = state.selected && strip->hasFocus();
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -55,30 +63,32 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
-            strip().setCurrentIndex(index_);
+        if (TabStrip *strip = owner(); strip && action == pressAction())
+            strip->setCurrentIndex(index_);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Description ? strip().tabDescription(index_)
-                                                : LeafAccessible::text(kind);
+        if (kind != QAccessible::Description)
+            return LeafAccessible::text(kind);
+        const TabStrip *strip = owner();
+        return strip ? strip->tabDescription(index_) : QString();
     }
 
 private:
-    QString name() const override { return shownCaption(strip().tabText(index_)); }
-    TabStrip &strip() const { return static_cast<TabStrip &>(owner()); }
+    QString name() const override { return shownCaption(owner()->tabText(index_)); }
 
     int index_;
 };
 
-// A tab strip as a list of its tabs.
+// A tab strip as a list of its tabs. Qt keeps it as long as the strip's widget, and may ask it
+// while the strip is being destroyed: it finds the strip through its widget whenever asked, and
+// says nothing once the strip is no longer whole.
 class TabListAccessible final : public QAccessibleWidget {
 public:
     explicit TabListAccessible(TabStrip &strip)
-        : QAccessibleWidget(&strip, QAccessible::PageTabList),
-          strip_(strip)
+        : QAccessibleWidget(&strip, QAccessible::PageTabList)
     {
     }
     ~TabListAccessible() override
@@ -87,15 +97,21 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return strip_.count(); }
+    bool isValid() const override { return QAccessibleWidget::isValid() && strip(); }
+    int childCount() const override
+    {
+        const TabStrip *strip = this->strip();
+        return strip ? strip->count() : 0;
+    }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
+        TabStrip *strip = this->strip();
+        if (!strip || index < 0 || index >= strip->count())
             return nullptr;
         while (static_cast<int>(tabs_.size()) <= index) {
             const int next = static_cast<int>(tabs_.size());
             tabs_.push_back(
-                QAccessible::registerAccessibleInterface(new TabAccessible(strip_, next)));
+                QAccessible::registerAccessibleInterface(new TabAccessible(*strip, next)));
         }
         return QAccessible::accessibleInterface(tabs_[index]);
     }
@@ -108,7 +124,8 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        return strip_.hasFocus() ? child(strip_.currentIndex()) : nullptr;
+        const TabStrip *strip = this->strip();
+        return strip && strip->hasFocus() ? child(strip->currentIndex()) : nullptr;
     }
     // The focus is the current tab's, which is reported focused in the strip's place.
     QAccessible::State state() const override
@@ -119,7 +136,9 @@ public:
     }
 
 private:
-    TabStrip &strip_;
+    // None once the strip's own destructor has run.
+    TabStrip *strip() const { return dynamic_cast<TabStrip *>(widget()); }
+
     mutable std::vector<QAccessible::Id> tabs_; // made as they are asked for
 };
 
@@ -136,6 +155,7 @@ TabStrip::TabStrip(TPageControl &owner) : QTabBar(&owner.widget()), owner_(owner
         }
         selected_ = index;
     });
+    dropInterfaceMadeTooEarly<TabListAccessible>(*this);
 }
 
 QAccessibleInterface *TabStrip::makeAccessible()
@@ -145,7 +165,10 @@ QAccessibleInterface *TabStrip::makeAccessible()
 
 QString TabStrip::tabDescription(int index) const
 {
-    return owner_.tabDescription(index);
+    // Asked by assistive technology, which may ask while the page control is being destroyed and
+    // the strip is not yet: the page control is found through the widget, and is none by then.
+    const auto *owner = dynamic_cast<const TPageControl *>(controlOf(parentWidget()));
+    return owner ? owner->tabDescription(index) : QString();
 }
 
 QSize TabStrip::tabSizeHint(int index) const
