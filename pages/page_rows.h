@@ -94,10 +94,10 @@ constexpr ControlRow resultBox(std::string_view name, std::string_view parent, i
 }
 
 // The label "大当たり" that a finished draw shows: large, over the page picture, hidden at start.
-// Its showing tells assistive technology the result once: the page's result panel (its name,
-// digits and "大当たり") and the comment. While it shows, the Copy key copies the result: the
-// digits of `resultBoxes`, in order, each box left empty keeping its place. The page file owns the
-// list.
+// Its showing completes the page's result: assistive technology is told it once, in the words of
+// the page's result panel (its name, digits and "大当たり") and of the comment; while it shows,
+// the Copy key copies it, the digits of `resultBoxes` in order, each box left empty keeping its
+// place; and the list of results lists it. The page file owns the list.
 constexpr ControlRow winLabel(std::string_view name, std::string_view parent, int left, int top,
                               toolkit::TColor color, std::span<const std::string_view> resultBoxes,
                               TLabel *TForm1::*member)
@@ -109,8 +109,7 @@ constexpr ControlRow winLabel(std::string_view name, std::string_view parent, in
              .font = toolkit::TFont {proportionalGothic, 64, color},
              .caption = "大当たり",
              .visible = false,
-             .accessible = {.announces = {parent, "Label5"}},
-             .copies = resultBoxes},
+             .result = {.places = resultBoxes, .told = {parent, "Label5"}}},
             TLabel::Settings {.transparent = true, .autoSize = true}};
 }
 

@@ -317,7 +317,7 @@ private slots:
             window->timers.advanceTo(window->timers.now() + draws[i].drawMs + 1);
         }
         for (const toolkit::TControl *result : form.controls()) {
-            for (std::string_view box : result->Copies())
+            for (std::string_view box : result->Result().places)
                 QVERIFY2(!form.controlNamed(box)->Caption().isEmpty(), std::string(box).c_str());
         }
 

@@ -53,8 +53,8 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
       TControl(*this, nullptr, notShownYet(init)),
       settings_(settings),
       timers_(timers),
-      narrator_(*this, toQString(settings.listSeparator)),
       results_(toQString(settings.emptyPlaceMark), toQString(settings.listSeparator)),
+      narrator_(*this, toQString(settings.listSeparator), results_),
       dispatcher_(errorBox,
                   [this] {
                       results_.handlerFinished();
@@ -184,7 +184,6 @@ void TForm::finishLayout()
                      if (!why.isEmpty())
                          tell(why);
                  });
-    narrator_.layoutFinished(controls_);
     results_.layoutFinished(controls_);
     results_.listen([this](ResultChange change, const ShownResult &result) {
         narrator_.resultChanged(change, result);
