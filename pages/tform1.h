@@ -1,10 +1,9 @@
 #pragma once
 
 #include "draw/draw_step.h"
+#include "faces.h"
 #include "result_history.h"
 #include "toolkit/layout.h"
-
-#include <string_view>
 
 using toolkit::TBitBtn;
 using toolkit::TImage;
@@ -15,14 +14,6 @@ using toolkit::TPanel;
 using toolkit::TStaticText;
 using toolkit::TTabSheet;
 using toolkit::TTimer;
-
-namespace pages {
-
-// The window's two stored faces: the proportional Japanese gothic and its fixed-pitch form.
-inline constexpr std::string_view proportionalGothic = "ＭＳ Ｐゴシック";
-inline constexpr std::string_view fixedGothic = "ＭＳ ゴシック";
-
-} // namespace pages
 
 // The program's window: the header pictures and comment label, the three game pages, the close
 // button and the ten timers that drive the draws. All behaviour lies in its handlers: each page's

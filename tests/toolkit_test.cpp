@@ -734,8 +734,8 @@ private slots:
 
     // A result is told in the words of the controls its row names to tell it by, in order, or as
     // heard where it names none. A row that names a control the window lacks, or says how a
-    // result is told but names none of its places, is refused as the window is built, rather
-    // than left untold.
+    // result is told or named but names none of its places, is refused as the window is built,
+    // rather than left untold.
     void resultIsToldAsItsRowSays()
     {
         const auto toldOnShowing = [](const ResultInit &row) {
@@ -759,6 +759,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(
             std::logic_error, ResultFixture({.places = ResultFixture::names, .told = {"Place9"}}));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, ResultFixture({.told = {"Place1"}}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ResultFixture({.title = "Result"}));
     }
 
     // One place tells when a result appears, changes and ends, once the handler that did it has

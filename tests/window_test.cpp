@@ -93,7 +93,9 @@ private slots:
             dump += ' ' + name;
         dump += "\nbox bets sold on:";
         for (const pages::Page *page : pages::windowPages) {
-            if (page->sellsBoxBets)
+            if (std::ranges::any_of(page->controls, [](const ControlRow &row) {
+                    return row.common.result.remark == &pages::boxBetText;
+                }))
                 dump += ' ' + std::string(page->tab.common.name);
         }
         const QString difference = support::goldenDifference(QString::fromStdString(dump + '\n'),

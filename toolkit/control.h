@@ -44,6 +44,9 @@ struct ResultInit {
     // controls it shows, in reading order), or as its places are heard if none is named. Name
     // changes inside them are reported only then, so that a running draw floods nothing.
     std::array<std::string_view, 2> told {};
+    std::string_view title {}; // what it is the result of, for a listener to name it by; UTF-8
+    // A listener's remark on the result, made from its text (UTF-8); none if null.
+    std::string (*remark)(std::string_view text) = nullptr;
 };
 
 // Position and size in pixels, relative to the parent's client area.

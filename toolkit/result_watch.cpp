@@ -30,7 +30,8 @@ void collectWords(const TControl &control, QStringList &words)
 bool namesAnything(const ResultInit &result)
 {
     return !result.places.empty()
-        || std::ranges::any_of(result.told, [](std::string_view name) { return !name.empty(); });
+        || std::ranges::any_of(result.told, [](std::string_view name) { return !name.empty(); })
+        || !result.title.empty() || result.remark;
 }
 
 } // namespace
@@ -48,8 +49,8 @@ void ResultWatch::layoutFinished(std::span<TControl *const> controls)
         if (row.places.empty()) {
             if (namesAnything(row))
                 throw std::logic_error("layout row " + control->Name()
-                                       + " says how a result is told, but names none of its "
-                                         "places");
+                                       + " says how a result is told or named, but names none of "
+                                         "its places");
             continue;
         }
         Watched result;

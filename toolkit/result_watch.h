@@ -11,7 +11,9 @@ class TControl;
 
 // A result as the window shows it at one moment.
 struct ShownResult {
-    const TControl *trigger = nullptr; // the control whose showing completes it
+    // The control whose showing completes it; its row's `result` (TControl::Result()) says what
+    // the result is of and how a listener remarks on it.
+    const TControl *trigger = nullptr;
     QString text; // as seen and copied: one piece per place, the empty mark for an empty one
     // As heard: the text while every place is filled ("42"); with a place left empty, each place
     // by its accessible name ("1桁目 空欄、2桁目 6"), so that the mark is never read aloud.
@@ -43,7 +45,7 @@ public:
 
     // Finds the controls that stand for results, once the window is built. Throws
     // std::logic_error for a row that names a control that is not among `controls`, and for a row
-    // that says how a result is told but names none of its places.
+    // that says how a result is told or named but names none of its places.
     void layoutFinished(std::span<TControl *const> controls);
     // Whether the window has any control that stands for a result.
     bool watchesAny() const { return !watched_.empty(); }
