@@ -103,6 +103,10 @@ public:
     void Panel9Click(TObject *Sender);
     void Timer10Timer(TObject *Sender);
 
+    // What a screen reader is told when the Start key finds its page's Start locked
+    // (key_refusal.cpp).
+    QString keyRefusal(const toolkit::TControl &control) const override;
+
     // The program's only variables besides the controls: the generator and the step counter that
     // every draw sequence shares.
     draw::RandomSource RandomSource;

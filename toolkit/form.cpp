@@ -179,9 +179,7 @@ void TForm::finishLayout()
     const auto tell = [this](const QString &words) { narrator_.tell(words); };
     addShortcuts(*this, controls_, toQString(settings_.shortcutHint),
                  [this, tell](const TControl &control) {
-                     const QString why
-                         = ExplainDisabledShortcut ? ExplainDisabledShortcut(control) : QString();
-                     if (!why.isEmpty())
+                     if (const QString why = keyRefusal(control); !why.isEmpty())
                          tell(why);
                  });
     results_.layoutFinished(controls_);
@@ -201,6 +199,11 @@ void TForm::addKey(std::string_view keys, std::string_view does, std::function<v
     const QKeySequence key = addWindowKey(*this, keys, std::move(pressed));
     keyHints_ << toQString(settings_.shortcutHint)
                      .arg(key.toString(QKeySequence::NativeText), toQString(does));
+}
+
+QString TForm::keyRefusal(const TControl &) const
+{
+    return {};
 }
 
 bool TForm::event(QEvent *event)

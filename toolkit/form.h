@@ -83,8 +83,8 @@ public:
     ResultWatch &results() { return results_; }
 
     // Asked when a row's shortcut finds its control on show but disabled, for the words that tell
-    // assistive technology why the key does nothing; empty words tell nothing.
-    std::function<QString(const TControl &control)> ExplainDisabledShortcut;
+    // assistive technology why the key does nothing; empty words, as here, tell nothing.
+    virtual QString keyRefusal(const TControl &control) const;
 
     // A key that works from anywhere in the window, as Qt writes key sequences ("Ctrl+H"): it
     // runs `pressed`, which is no handler of the program's and so does not go through the
