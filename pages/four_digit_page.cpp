@@ -29,6 +29,10 @@ constexpr ControlRow tab {&TForm1::TabSheet3,
 constexpr auto resultBoxes = std::to_array<std::string_view>(
     {"StaticText36", "StaticText37", "StaticText38", "StaticText39"});
 
+// The page's result; the game sells box bets.
+constexpr PageResult result {
+    .game = tab.common.caption, .boxes = resultBoxes, .sellsBoxBets = true};
+
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel13,
      {.name = "Panel13",
@@ -41,7 +45,7 @@ constexpr auto controls = std::to_array<ControlRow>({
      TImage::Settings {.picture = ":/assets/heart-plaque.svg",
                        .stretch = true,
                        .align = toolkit::TAlign::alClient}},
-    winLabel("Label7", "Panel13", 112, 224, clBlack, resultBoxes, &TForm1::Label7),
+    winLabel("Label7", "Panel13", 112, 224, clBlack, result, &TForm1::Label7),
     resultBox<1>("StaticText36", "Panel13", 8, 88, clTeal, crNo, &TForm1::StaticText36),
     resultBox<2>("StaticText37", "Panel13", 120, 88, clTeal, crNo, &TForm1::StaticText37),
     resultBox<3>("StaticText38", "Panel13", 232, 88, clTeal, crNo, &TForm1::StaticText38),
@@ -91,7 +95,6 @@ constexpr Page pages::fourDigitPage {
     .controls = controls,
     .timers = timers,
     .tickEffects = tickEffects,
-    .sellsBoxBets = true,
 };
 
 // Start: reset the counter, clear the result in lime, hide the picture, start the reveal and the

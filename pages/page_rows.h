@@ -12,7 +12,8 @@
 #include <string_view>
 
 // Rows that several pages have alike: the boxes of the digit ruler, the result boxes and the label
-// "大当たり". The Start panels' key is the key table's startKey (window_keys.h).
+// "大当たり" with the page's result. The Start panels' key is the key table's startKey
+// (window_keys.h).
 
 namespace pages {
 
@@ -93,13 +94,22 @@ constexpr ControlRow resultBox(std::string_view name, std::string_view parent, i
                                    .borderStyle = toolkit::TStaticBorderStyle::sbsSunken}};
 }
 
+// What a page's result is: the game it is a result of (the caption of the page's tab), its result
+// boxes in the order of their places, and whether the game sells a result as a box bet too (any
+// order of its digits), so that the list of results tells how many orders one covers.
+struct PageResult {
+    std::string_view game;
+    std::span<const std::string_view> boxes;
+    bool sellsBoxBets = false;
+};
+
 // The label "大当たり" that a finished draw shows: large, over the page picture, hidden at start.
-// Its showing tells assistive technology the result once: the page's result panel (its name,
-// digits and "大当たり") and the comment. While it shows, the Copy key copies the result: the
-// digits of `resultBoxes`, in order, each box left empty keeping its place. The page file owns the
-// list.
+// Its showing completes the page's result: assistive technology is told it once, in the words of
+// the page's result panel (its name, digits and "大当たり") and of the comment; while it shows,
+// the Copy key copies it, the digits of its boxes in order, each box left empty keeping its
+// place; and the list of results lists it. The page file owns the boxes' list.
 constexpr ControlRow winLabel(std::string_view name, std::string_view parent, int left, int top,
-                              toolkit::TColor color, std::span<const std::string_view> resultBoxes,
+                              toolkit::TColor color, const PageResult &result,
                               TLabel *TForm1::*member)
 {
     return {member,
@@ -109,8 +119,10 @@ constexpr ControlRow winLabel(std::string_view name, std::string_view parent, in
              .font = toolkit::TFont {proportionalGothic, 64, color},
              .caption = "大当たり",
              .visible = false,
-             .accessible = {.announces = {parent, "Label5"}},
-             .copies = resultBoxes},
+             .result = {.places = result.boxes,
+                        .told = {parent, "Label5"},
+                        .title = result.game,
+                        .remark = result.sellsBoxBets ? &boxBetText : nullptr}},
             TLabel::Settings {.transparent = true, .autoSize = true}};
 }
 

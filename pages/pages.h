@@ -32,9 +32,6 @@ struct Page {
     std::span<const ControlRow> controls;
     std::span<const TimerRow> timers;
     std::span<const TickEffect> tickEffects;
-    // Whether the game sells a result as a box bet too (any order of its digits), so that the
-    // list of results tells how many orders one covers.
-    bool sellsBoxBets = false;
 };
 
 extern const Page twoDigitPage;

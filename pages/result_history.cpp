@@ -1,7 +1,8 @@
 #include "result_history.h"
 
 #include "draw/box_ways.h"
-#include "pages.h"
+#include "faces.h"
+#include "toolkit/form.h"
 #include "window_keys.h"
 
 #include <algorithm>
@@ -34,18 +35,19 @@ std::string clockText(const draw::TimeOfDay &time)
     return text.data();
 }
 
-// The row of a result that appeared at `time`: the page's game, its digits as seen and, where
-// heard otherwise, as heard, and the box ways of a game that sells box bets.
+// The row of a result that appeared at `time`: its game, its digits as seen and, where heard
+// otherwise, as heard, and the box ways of a game that sells box bets (its row's remark,
+// winLabel in page_rows.h).
 std::array<toolkit::ListWindow::Cell, 4> rowOf(const toolkit::ShownResult &result,
                                                const std::string &time)
 {
-    const Page *page = pageOf(*result.trigger);
+    const toolkit::ResultInit &about = result.trigger->Result();
     const std::string digits = result.text.toStdString();
     return {{
         {time},
-        {page ? std::string(page->tab.common.caption) : std::string()},
+        {std::string(about.title)},
         {digits, result.spoken == result.text ? std::string() : result.spoken.toStdString()},
-        {page && page->sellsBoxBets ? boxBetText(digits) : std::string()},
+        {about.remark ? about.remark(digits) : std::string()},
     }};
 }
 
@@ -61,7 +63,7 @@ std::string boxBetText(std::string_view digits)
     return "ボックス " + std::to_string(*ways) + "通り";
 }
 
-ResultHistory::ResultHistory(TForm1 &form, const draw::Clock &clock)
+ResultHistory::ResultHistory(toolkit::TForm &form, const draw::Clock &clock)
     : clock_(clock),
       list_(new toolkit::ListWindow(form.widget(), listSettings))
 {

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-class TForm1;
-
 namespace toolkit {
 class TControl;
-}
+class TForm;
+} // namespace toolkit
 
 namespace pages {
 
@@ -26,7 +25,7 @@ namespace pages {
 // and past its bound the oldest rows go.
 class ResultHistory {
 public:
-    ResultHistory(TForm1 &form, const draw::Clock &clock);
+    ResultHistory(toolkit::TForm &form, const draw::Clock &clock);
     ResultHistory(const ResultHistory &) = delete;
     ResultHistory &operator=(const ResultHistory &) = delete;
 

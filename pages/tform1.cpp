@@ -6,7 +6,6 @@
 
 #include "marker.h"
 #include "pages.h"
-#include "start_refusal.h"
 
 #include <array>
 
@@ -124,8 +123,6 @@ TForm1::TForm1(toolkit::TimerService &timers, toolkit::ErrorBox &errorBox, const
     for (std::span<const TimerRow> rows : windowTimerRows())
         toolkit::buildTimers<TForm1>(*this, rows);
     OnActivate = toolkit::bindHandler<TForm1>(*this, &TForm1::FormActivate, this);
-    ExplainDisabledShortcut
-        = [this](const toolkit::TControl &start) { return whyStartIsLocked(*this, start); };
 }
 
 // Start-up: reset the shared counter and put both markers at their resting position.

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "draw/draw_step.h"
+#include "faces.h"
 #include "result_history.h"
 #include "toolkit/layout.h"
-
-#include <string_view>
 
 using toolkit::TBitBtn;
 using toolkit::TImage;
@@ -15,14 +14,6 @@ using toolkit::TPanel;
 using toolkit::TStaticText;
 using toolkit::TTabSheet;
 using toolkit::TTimer;
-
-namespace pages {
-
-// The window's two stored faces: the proportional Japanese gothic and its fixed-pitch form.
-inline constexpr std::string_view proportionalGothic = "ＭＳ Ｐゴシック";
-inline constexpr std::string_view fixedGothic = "ＭＳ ゴシック";
-
-} // namespace pages
 
 // The program's window: the header pictures and comment label, the three game pages, the close
 // button and the ten timers that drive the draws. All behaviour lies in its handlers: each page's
@@ -111,6 +102,10 @@ public:
     void Timer9Timer(TObject *Sender);
     void Panel9Click(TObject *Sender);
     void Timer10Timer(TObject *Sender);
+
+    // What a screen reader is told when the Start key finds its page's Start locked
+    // (key_refusal.cpp).
+    QString keyRefusal(const toolkit::TControl &control) const override;
 
     // The program's only variables besides the controls: the generator and the step counter that
     // every draw sequence shares.

@@ -26,6 +26,10 @@ constexpr ControlRow tab {
 constexpr auto resultBoxes
     = std::to_array<std::string_view>({"StaticText33", "StaticText34", "StaticText35"});
 
+// The page's result; the game sells box bets.
+constexpr PageResult result {
+    .game = tab.common.caption, .boxes = resultBoxes, .sellsBoxBets = true};
+
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel12,
      {.name = "Panel12",
@@ -37,7 +41,7 @@ constexpr auto controls = std::to_array<ControlRow>({
      {.name = "Image7", .parent = "Panel12", .visible = false, .accessible = decoration},
      TImage::Settings {
          .picture = ":/assets/starburst.svg", .stretch = true, .align = toolkit::TAlign::alClient}},
-    winLabel("Label6", "Panel12", 104, 128, clLime, resultBoxes, &TForm1::Label6),
+    winLabel("Label6", "Panel12", 104, 128, clLime, result, &TForm1::Label6),
     resultBox<1>("StaticText33", "Panel12", 32, 32, clTeal, crNo, &TForm1::StaticText33),
     resultBox<2>("StaticText34", "Panel12", 176, 32, clTeal, crNo, &TForm1::StaticText34),
     resultBox<3>("StaticText35", "Panel12", 320, 32, clTeal, crNo, &TForm1::StaticText35),
@@ -119,7 +123,6 @@ constexpr Page pages::threeDigitPage {
     .controls = controls,
     .timers = timers,
     .tickEffects = tickEffects,
-    .sellsBoxBets = true,
 };
 
 // Start: reset the counter, start the reveal, the slide and the blink, lock Start and clear the

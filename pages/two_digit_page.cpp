@@ -24,6 +24,9 @@ constexpr ControlRow tab {
 // The result boxes in the order of their places: what the page's result is made of.
 constexpr auto resultBoxes = std::to_array<std::string_view>({"StaticText1", "StaticText2"});
 
+// The page's result; the game sells no box bets.
+constexpr PageResult result {.game = tab.common.caption, .boxes = resultBoxes};
+
 constexpr auto controls = std::to_array<ControlRow>({
     {&TForm1::Panel2, {.name = "Panel2", .parent = "TabSheet1", .bounds = {24, 224, 457, 233}}},
     {&TForm1::Panel4,
@@ -69,7 +72,7 @@ constexpr auto controls = std::to_array<ControlRow>({
                        .stretch = true,
                        .transparent = false,
                        .align = toolkit::TAlign::alClient}},
-    winLabel("Label4", "Panel3", 104, 128, clRed, resultBoxes, &TForm1::Label4),
+    winLabel("Label4", "Panel3", 104, 128, clRed, result, &TForm1::Label4),
     resultBox<1>("StaticText1", "Panel3", 80, 32, clLime, crArrow, &TForm1::StaticText1),
     resultBox<2>("StaticText2", "Panel3", 256, 32, clLime, crArrow, &TForm1::StaticText2),
 });

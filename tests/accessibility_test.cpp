@@ -535,7 +535,7 @@ private slots:
         window.form.Show();
         QVERIFY(QTest::qWaitForWindowActive(&window.form));
         EventLog log(window);
-        toolkit::reportFocusWhenSwitchedOn(true);
+        toolkit::reportWindowAndFocusWhenSwitchedOn(true);
         QTRY_VERIFY(!log.of(QAccessible::Focus).isEmpty());
         QCOMPARE(log.of(QAccessible::ForegroundChanged), QStringList {u"frame ポルミカ"_s});
         QCOMPARE(log.events.front().type, QAccessible::ForegroundChanged);

@@ -159,14 +159,15 @@ struct Fixture {
     TImage *image;
 };
 
-// A window with five places and a hidden label that stands for their result, and what it tells
-// of the result: "CHANGE TEXT / HEARD" for each change.
+// A window with five places and a hidden label that stands for their result, as `row` says
+// (by default, the five places in order), and what it tells of the result: "CHANGE TEXT / HEARD"
+// for each change.
 struct ResultFixture {
     static constexpr auto names
         = std::to_array<std::string_view>({"Place1", "Place2", "Place3", "Place4", "Place5"});
     static constexpr auto labels = std::to_array<std::string_view>({"P1", "P2", "P3", "P4", "P5"});
 
-    ResultFixture()
+    explicit ResultFixture(const ResultInit &row = {.places = names})
     {
         for (std::size_t i = 0; i < names.size(); ++i) {
             places.push_back(
@@ -178,7 +179,7 @@ struct ResultFixture {
             form.adopt(*places.back());
         }
         result = new TLabel(
-            form, {.name = "Result", .bounds = {10, 100, 0, 0}, .visible = false, .copies = names},
+            form, {.name = "Result", .bounds = {10, 100, 0, 0}, .visible = false, .result = row},
             {});
         form.adopt(*result);
         form.results().listen([this](ResultChange change, const ShownResult &shown) {
@@ -694,7 +695,7 @@ private slots:
     // window's mark while the caption is empty, however many places there are; with a place left
     // empty it is heard place by place, so that the mark is never read aloud. The Copy key copies
     // the text once a handler has shown the result, and nothing while no result is on show.
-    void copiedTextKeepsEveryPlace_data()
+    void resultTextKeepsEveryPlace_data()
     {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("copied");
@@ -708,7 +709,7 @@ private slots:
         QTest::newRow("longer captions") << QStringList {"ab", "", "c", "", "d"} << "ab_c_d"
                                          << "P1 ab, P2 blank, P3 c, P4 blank, P5 d";
     }
-    void copiedTextKeepsEveryPlace()
+    void resultTextKeepsEveryPlace()
     {
         QFETCH(QStringList, captions);
         QFETCH(QString, copied);
@@ -729,6 +730,36 @@ private slots:
             (QStringList {QStringLiteral("Appeared ") + copied + QStringLiteral(" / ") + heard}));
         support::pressKey(fixture.form, QKeySequence(QKeySequence::Copy)[0]);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    // A result is told in the words of the controls its row names to tell it by, in order, or as
+    // heard where it names none. A row that names a control the window lacks, or says how a
+    // result is told or named but names none of its places, is refused as the window is built,
+    // rather than left untold.
+    void resultIsToldAsItsRowSays()
+    {
+        const auto toldOnShowing = [](const ResultInit &row) {
+            ResultFixture fixture(row);
+            QStringList told;
+            fixture.form.results().listen(
+                [&](ResultChange, const ShownResult &shown) { told << shown.told; });
+            fixture.form.dispatcher().run([&] {
+                fixture.places[1]->SetCaption("6");
+                fixture.result->SetVisible(true);
+            });
+            return told;
+        };
+        QCOMPARE(toldOnShowing({.places = ResultFixture::names}),
+                 QStringList {u"P1 blank, P2 6, P3 blank, P4 blank, P5 blank"_s});
+        QCOMPARE(toldOnShowing({.places = ResultFixture::names, .told = {"Place4", "Place2"}}),
+                 QStringList {u"P4 blank, P2 6"_s});
+
+        static constexpr auto missing = std::to_array<std::string_view>({"Place1", "Place9"});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ResultFixture({.places = missing}));
+        QVERIFY_THROWS_EXCEPTION(
+            std::logic_error, ResultFixture({.places = ResultFixture::names, .told = {"Place9"}}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ResultFixture({.told = {"Place1"}}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ResultFixture({.title = "Result"}));
     }
 
     // One place tells when a result appears, changes and ends, once the handler that did it has

@@ -93,7 +93,9 @@ private slots:
             dump += ' ' + name;
         dump += "\nbox bets sold on:";
         for (const pages::Page *page : pages::windowPages) {
-            if (page->sellsBoxBets)
+            if (std::ranges::any_of(page->controls, [](const ControlRow &row) {
+                    return row.common.result.remark == &pages::boxBetText;
+                }))
                 dump += ' ' + std::string(page->tab.common.name);
         }
         const QString difference = support::goldenDifference(QString::fromStdString(dump + '\n'),
@@ -317,7 +319,7 @@ private slots:
             window->timers.advanceTo(window->timers.now() + draws[i].drawMs + 1);
         }
         for (const toolkit::TControl *result : form.controls()) {
-            for (std::string_view box : result->Copies())
+            for (std::string_view box : result->Result().places)
                 QVERIFY2(!form.controlNamed(box)->Caption().isEmpty(), std::string(box).c_str());
         }
 

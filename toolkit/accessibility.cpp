@@ -107,9 +107,12 @@ private:
 };
 
 // Qt takes activation observers as objects.
-class FocusReporter final : public QAccessible::ActivationObserver {
+class SwitchOnReporter final : public QAccessible::ActivationObserver {
 public:
-    void accessibilityActiveChanged(bool active) override { reportFocusWhenSwitchedOn(active); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        reportWindowAndFocusWhenSwitchedOn(active);
+    }
 };
 
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
@@ -127,10 +130,10 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 
 void installAccessibility()
 {
-    static FocusReporter focusReporter;
+    static SwitchOnReporter switchOnReporter;
     static const bool installed = (QAccessible::installFactory(accessibleFor),
                                    QAccessible::installUpdateHandler(reportAccessibility),
-                                   QAccessible::installActivationObserver(&focusReporter), true);
+                                   QAccessible::installActivationObserver(&switchOnReporter), true);
     Q_UNUSED(installed);
 }
 

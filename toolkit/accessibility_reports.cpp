@@ -102,7 +102,7 @@ void reportAccessibility(QAccessibleEvent *event)
     reports().event(*event);
 }
 
-void reportFocusWhenSwitchedOn(bool active)
+void reportWindowAndFocusWhenSwitchedOn(bool active)
 {
     if (!active)
         return;

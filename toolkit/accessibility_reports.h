@@ -41,6 +41,6 @@ void reportAccessibility(QAccessibleEvent *event);
 // listened (a screen reader's bridge connects while the program starts, later on a busy machine),
 // and Qt reports both only as they change. Installed as one of Qt's accessibility activation
 // observers.
-void reportFocusWhenSwitchedOn(bool active);
+void reportWindowAndFocusWhenSwitchedOn(bool active);
 
 } // namespace toolkit

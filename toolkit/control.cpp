@@ -36,7 +36,7 @@ TControl::TControl(QWidget &self, TControl *parent, const ControlInit &init)
       enabled_(init.enabled),
       accessible_(init.accessible),
       shortcut_(init.shortcut),
-      copies_(init.copies),
+      result_(init.result),
       observer_(parent ? parent->observer_ : nullptr)
 {
     self_.setObjectName(QString::fromStdString(Name()));

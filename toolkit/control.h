@@ -30,10 +30,23 @@ struct AccessibleInit {
     std::string_view emptyText {}; // said in place of an empty caption
     bool captionCovered = false; // the caption lies under child controls and is never seen
     bool decoration = false; // not presented at all, and its changes are not reported
-    // Once this control becomes visible, the words of these controls (a container's: its name and
-    // the names of the controls it shows, in reading order) are announced as one notification.
-    // Name changes inside them are reported only then, so that a running draw floods nothing.
-    std::array<std::string_view, 2> announces {};
+};
+
+// The result that a control's showing completes (result_watch.h): it lasts while the control is
+// visible. Everything the window does with a result (copies, tells, hands its listeners) comes
+// from this one part of a row; a row whose `places` are empty stands for no result.
+struct ResultInit {
+    // The controls whose captions make the result, in the order of its places, as the Copy key
+    // (Ctrl+C) copies it. The list outlives the window, as the layout's tables do.
+    std::span<const std::string_view> places {};
+    // Assistive technology is told the result, once it appears and each time it changes, as one
+    // notification in the words of these controls (a container's: its name and the names of the
+    // controls it shows, in reading order), or as its places are heard if none is named. Name
+    // changes inside them are reported only then, so that a running draw floods nothing.
+    std::array<std::string_view, 2> told {};
+    std::string_view title {}; // what it is the result of, for a listener to name it by; UTF-8
+    // A listener's remark on the result, made from its text (UTF-8); none if null.
+    std::string (*remark)(std::string_view text) = nullptr;
 };
 
 // Position and size in pixels, relative to the parent's client area.
@@ -59,10 +72,7 @@ struct ControlInit {
     // A key that clicks the control from anywhere in the window while the control is on show, as
     // Qt writes key sequences ("Alt+S"); none if empty.
     std::string_view shortcut {};
-    // While this control is on show, the window's Copy key (Ctrl+C) copies the captions of these
-    // controls, in this order, as one text (copy_key.h). The list outlives the window, as the
-    // layout's tables do.
-    std::span<const std::string_view> copies {};
+    ResultInit result {};
 };
 
 // Hears of the changes of a window's controls that assistive technology is told of in a way of its
@@ -134,10 +144,10 @@ public:
     // Whether the control and every control it lies in are visible.
     bool onShow() const;
 
-    // The key that clicks the control (ControlInit::shortcut), and what the Copy key copies while
-    // it is on show (ControlInit::copies).
+    // The key that clicks the control (ControlInit::shortcut), and the result its showing
+    // completes (ControlInit::result).
     std::string_view Shortcut() const { return shortcut_; }
-    std::span<const std::string_view> Copies() const { return copies_; }
+    const ResultInit &Result() const { return result_; }
 
     QWidget &widget() { return self_; }
     const QWidget &widget() const { return self_; }
@@ -206,7 +216,7 @@ private:
     bool enabled_;
     AccessibleInit accessible_;
     std::string_view shortcut_;
-    std::span<const std::string_view> copies_;
+    ResultInit result_;
     ControlObserver *observer_;
 };
 
@@ -214,7 +224,7 @@ private:
 TControl *controlOf(QWidget *widget);
 
 // The controls among `controls` that the row of `naming` names, in order, for what `relation`
-// says ("announces", "copies"); empty names are unused places of the row's list. Throws
+// says ("told", "places"); empty names are unused places of the row's list. Throws
 // std::logic_error if a name is not in the window.
 std::vector<TControl *> rowsNamed(std::span<TControl *const> controls,
                                   std::span<const std::string_view> names, const TControl &naming,

@@ -53,8 +53,8 @@ TForm::TForm(const ControlInit &init, const FormSettings &settings, TimerService
       TControl(*this, nullptr, notShownYet(init)),
       settings_(settings),
       timers_(timers),
-      narrator_(*this, toQString(settings.listSeparator)),
       results_(toQString(settings.emptyPlaceMark), toQString(settings.listSeparator)),
+      narrator_(*this, toQString(settings.listSeparator), results_),
       dispatcher_(errorBox,
                   [this] {
                       results_.handlerFinished();
@@ -179,12 +179,9 @@ void TForm::finishLayout()
     const auto tell = [this](const QString &words) { narrator_.tell(words); };
     addShortcuts(*this, controls_, toQString(settings_.shortcutHint),
                  [this, tell](const TControl &control) {
-                     const QString why
-                         = ExplainDisabledShortcut ? ExplainDisabledShortcut(control) : QString();
-                     if (!why.isEmpty())
+                     if (const QString why = keyRefusal(control); !why.isEmpty())
                          tell(why);
                  });
-    narrator_.layoutFinished(controls_);
     results_.layoutFinished(controls_);
     results_.listen([this](ResultChange change, const ShownResult &result) {
         narrator_.resultChanged(change, result);
@@ -202,6 +199,11 @@ void TForm::addKey(std::string_view keys, std::string_view does, std::function<v
     const QKeySequence key = addWindowKey(*this, keys, std::move(pressed));
     keyHints_ << toQString(settings_.shortcutHint)
                      .arg(key.toString(QKeySequence::NativeText), toQString(does));
+}
+
+QString TForm::keyRefusal(const TControl &) const
+{
+    return {};
 }
 
 bool TForm::event(QEvent *event)

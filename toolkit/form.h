@@ -77,13 +77,14 @@ public:
     TTimer *timerNamed(std::string_view name);
 
     // Tells when the window's results appear, change and end, on whatever page they lie, once
-    // the handler that did it has finished (result_watch.h). The narrator and the Copy key listen
-    // from the start; anyone else may too.
+    // the handler that did it has finished (result_watch.h). Anyone may listen; the narrator
+    // starts listening when the layout is finished, after those who started before, and the Copy
+    // key asks the watch for the result on show.
     ResultWatch &results() { return results_; }
 
     // Asked when a row's shortcut finds its control on show but disabled, for the words that tell
-    // assistive technology why the key does nothing; empty words tell nothing.
-    std::function<QString(const TControl &control)> ExplainDisabledShortcut;
+    // assistive technology why the key does nothing; empty words, as here, tell nothing.
+    virtual QString keyRefusal(const TControl &control) const;
 
     // A key that works from anywhere in the window, as Qt writes key sequences ("Ctrl+H"): it
     // runs `pressed`, which is no handler of the program's and so does not go through the
@@ -112,8 +113,8 @@ private:
 
     FormSettings settings_;
     TimerService &timers_;
-    Narrator narrator_;
     ResultWatch results_;
+    Narrator narrator_;
     std::unique_ptr<CopyKey> copyKey_; // if some control stands for a result
     Dispatcher dispatcher_;
     QWidget *client_;

@@ -92,7 +92,7 @@ ListWindow::ListWindow(QWidget &owner, const Settings &settings)
       font_(settings.font),
       copiedNotice_(toQString(settings.copiedNotice)),
       nothingToCopyNotice_(toQString(settings.nothingToCopyNotice)),
-      narrator_(*this, QString())
+      notices_(*this)
 {
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
@@ -227,11 +227,11 @@ void ListWindow::copySelectedRows()
     for (const std::string &row : selectedRows())
         lines << QString::fromStdString(row);
     if (lines.isEmpty()) {
-        narrator_.tell(nothingToCopyNotice_);
+        notices_.tell(nothingToCopyNotice_);
         return;
     }
     QGuiApplication::clipboard()->setText(lines.join(u'\n'));
-    narrator_.tell(copiedNotice_.arg(lines.size()));
+    notices_.tell(copiedNotice_.arg(lines.size()));
 }
 
 void ListWindow::closeEvent(QCloseEvent *event)

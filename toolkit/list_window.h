@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fonts.h"
-#include "narrator.h"
+#include "notification.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -87,7 +87,7 @@ private:
     TFont font_;
     QString copiedNotice_;
     QString nothingToCopyNotice_;
-    Narrator narrator_;
+    Notifier notices_; // what Ctrl+C did
     // The rows, newest first. The table shows them only while the window is open, so that a
     // hidden window tells assistive technology nothing of the rows coming in.
     std::deque<Row> rows_;

@@ -1,135 +1,55 @@
 #include "narrator.h"
 
-#include "accessibility.h"
-#include "notification.h"
-
 #include <QWidget>
 #include <algorithm>
-#include <stdexcept>
 
 namespace toolkit {
 
-namespace {
-
-// The words of a control that shows: its name, then the words of the controls it shows.
-// Pictures say nothing here; their names describe them, not the result.
-void collectWords(const TControl &control, QStringList &words)
-{
-    if (!control.Visible() || control.Accessible().decoration)
-        return;
-    if (control.HasText()) {
-        if (const QString name = accessibleName(control); !name.isEmpty())
-            words << name;
-    }
-    for (QWidget *child : control.accessibleChildren()) {
-        if (const TControl *inner = controlOf(child))
-            collectWords(*inner, words);
-    }
-}
-
-void send(QAccessibleEvent &&event)
-{
-    QAccessible::updateAccessibility(&event);
-}
-
-} // namespace
-
-Narrator::Narrator(QWidget &window, QString separator)
+Narrator::Narrator(QWidget &window, QString separator, const ResultWatch &results)
     : window_(window),
-      separator_(std::move(separator))
+      separator_(std::move(separator)),
+      results_(results),
+      messages_(window)
 {
-}
-
-Narrator::~Narrator()
-{
-    for (Result &result : results_)
-        withdraw(result.notification);
-    withdraw(message_);
-}
-
-bool Narrator::Result::covers(const TControl &control) const
-{
-    return std::any_of(sources.begin(), sources.end(),
-                       [&](const TControl *source) { return control.isWithin(*source); });
-}
-
-void Narrator::layoutFinished(std::span<TControl *const> controls)
-{
-    for (TControl *control : controls) {
-        Result result {control,
-                       rowsNamed(controls, control->Accessible().announces, *control, "announces")};
-        if (!result.sources.empty())
-            results_.push_back(std::move(result));
-    }
 }
 
 void Narrator::nameChanged(TControl &control)
 {
-    if (std::find(renamed_.begin(), renamed_.end(), &control) == renamed_.end())
+    if (std::ranges::find(renamed_, &control) == renamed_.end())
         renamed_.push_back(&control);
 }
 
 void Narrator::resultChanged(ResultChange change, const ShownResult &result)
 {
-    const auto told = std::ranges::find(results_, result.trigger, &Result::trigger);
-    if (told == results_.end())
-        return;
-    withdraw(told->notification);
-    told->toTell = change != ResultChange::Ended;
+    resultNotices_.try_emplace(result.trigger, window_).first->second.withdraw();
+    if (change != ResultChange::Ended)
+        toTell_.push_back(result);
 }
 
 void Narrator::handlerFinished()
 {
-    std::vector<Result *> completed;
-    for (Result &result : results_) {
-        if (result.toTell)
-            completed.push_back(&result);
-        result.toTell = false;
-    }
-
-    // A name inside a result is reported when that result completes, not at every step before.
+    // A name inside a result is reported when that result is told, not at every step before.
     std::erase_if(renamed_, [&](TControl *control) {
-        const auto covers = [control](const Result &result) { return result.covers(*control); };
-        const bool held = std::any_of(results_.begin(), results_.end(), covers)
-            && std::none_of(completed.begin(), completed.end(),
-                            [&](const Result *result) { return covers(*result); });
-        if (!held)
-            send(QAccessibleEvent(&control->widget(), QAccessible::NameChanged));
+        const std::vector<const TControl *> toldWith = results_.toldWith(*control);
+        const bool held
+            = !toldWith.empty() && std::ranges::none_of(toTell_, [&](const ShownResult &result) {
+                  return std::ranges::find(toldWith, result.trigger) != toldWith.end();
+              });
+        if (!held) {
+            QAccessibleEvent event(&control->widget(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
         return !held;
     });
 
-    for (Result *result : completed)
-        announce(*result);
+    for (const ShownResult &result : toTell_)
+        resultNotices_.try_emplace(result.trigger, window_).first->second.tell(result.told);
+    toTell_.clear();
 }
 
 void Narrator::tell(const QString &words)
 {
-    notify(message_, words);
-}
-
-void Narrator::announce(Result &result)
-{
-    QStringList words;
-    for (const TControl *source : result.sources)
-        collectWords(*source, words);
-    notify(result.notification, words.join(separator_));
-}
-
-void Narrator::notify(QAccessible::Id &notification, const QString &words)
-{
-    if (!QAccessible::isActive())
-        return; // nobody listens
-    withdraw(notification);
-    auto *shown = new Notification(window_, words);
-    notification = QAccessible::registerAccessibleInterface(shown);
-    send(QAccessibleEvent(shown, QAccessible::ObjectShow));
-}
-
-void Narrator::withdraw(QAccessible::Id &notification)
-{
-    if (notification)
-        QAccessible::deleteAccessibleInterface(notification);
-    notification = 0;
+    messages_.tell(words);
 }
 
 } // namespace toolkit

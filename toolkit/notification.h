@@ -2,6 +2,9 @@
 
 #include "leaf_accessible.h"
 
+#include <QAccessible>
+#include <QString>
+
 namespace toolkit {
 
 // Words told as a notification, such as a finished result: screen readers speak a notification's
@@ -22,6 +25,25 @@ private:
     QString name() const override { return words_; }
 
     QString words_;
+};
+
+// Tells assistive technology words as notifications from `window`, one at a time: each replaces
+// the one told before, and the last is withdrawn when the notifier goes. Nothing is told while
+// nobody listens.
+class Notifier {
+public:
+    explicit Notifier(QWidget &window) : window_(window) { }
+    ~Notifier() { withdraw(); }
+    Notifier(const Notifier &) = delete;
+    Notifier &operator=(const Notifier &) = delete;
+
+    void tell(const QString &words);
+    // Withdraws the notification told last, if any.
+    void withdraw();
+
+private:
+    QWidget &window_;
+    QAccessible::Id told_ = 0; // none: 0
 };
 
 } // namespace toolkit

@@ -58,7 +58,7 @@ PageDraw learnPageDraw(std::size_t index)
     draw.idleIntervals = intervalsOf(idle);
     const toolkit::TControl *result = nullptr;
     for (const toolkit::TControl *control : form.controls()) {
-        if (control->isWithin(sheet) && !control->Copies().empty()) {
+        if (control->isWithin(sheet) && !control->Result().places.empty()) {
             if (result)
                 throw std::runtime_error(where + " has more than one result");
             result = control;
@@ -67,7 +67,7 @@ PageDraw learnPageDraw(std::size_t index)
     if (!result)
         throw std::runtime_error(where + " has no result that the Copy key copies");
     draw.resultShown = result->Name();
-    for (std::string_view box : result->Copies())
+    for (std::string_view box : result->Result().places)
         draw.resultBoxes.emplace_back(box);
 
     const std::int64_t clickedAt = window->timers.now();

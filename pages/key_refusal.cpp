@@ -1,4 +1,5 @@
-#include "start_refusal.h"
+// Why a key did nothing, in the words a screen reader hears: the only key the window refuses with
+// words is Start's, on a page whose Start panel is locked.
 
 #include "pages.h"
 #include "toolkit/text.h"
@@ -7,7 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace pages {
+using namespace pages;
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr std::string_view drawRunning = "抽選中のためスタートでき�
 constexpr std::string_view drawStopped = "抽選が途中で止まったため、スタートできません";
 
 // Whether a timer of the page that moves the shared counter runs: such a timer is the draw's.
-bool drawRuns(TForm1 &form, const Page &page)
+bool drawRuns(const TForm1 &form, const Page &page)
 {
     return std::ranges::any_of(page.timers, [&](const TimerRow &row) {
         const auto effect = std::ranges::find(page.tickEffects, row.name, &TickEffect::timer);
@@ -26,12 +27,13 @@ bool drawRuns(TForm1 &form, const Page &page)
 
 } // namespace
 
-QString whyStartIsLocked(TForm1 &form, const toolkit::TControl &start)
+// The Start key found its page's Start panel locked: the page's draw is running, or it stopped
+// unfinished (another page's draw took its count, or the system refused a timer) and left Start
+// locked. Nothing to say of a control that is no page's Start.
+QString TForm1::keyRefusal(const toolkit::TControl &control) const
 {
-    const Page *page = pageOf(start);
-    if (!page || start.Shortcut() != startKey.keys)
+    const Page *page = pageOf(control);
+    if (!page || control.Shortcut() != startKey.keys)
         return {};
-    return toolkit::toQString(drawRuns(form, *page) ? drawRunning : drawStopped);
+    return toolkit::toQString(drawRuns(*this, *page) ? drawRunning : drawStopped);
 }
-
-} // namespace pages
