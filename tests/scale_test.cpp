@@ -38,7 +38,7 @@ QImage grabAt(double scale)
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     runner.setProcessEnvironment(environment);
     runner.setWorkingDirectory(dir.path());
-    runner.start(QStringLiteral(SCENARIO_RUNNER), {scenario.fileName()});
+    runner.start(qEnvironmentVariable("SCENARIO_RUNNER"), {scenario.fileName()});
     if (!runner.waitForFinished(60000) || runner.exitCode() != 0)
         return {};
     return QImage(dir.filePath(QStringLiteral("window.png"))).convertToFormat(QImage::Format_RGB32);

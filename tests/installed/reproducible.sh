@@ -27,7 +27,8 @@ copy_source() {
 # Builds the package from the copy in $1 with the default preset; prints the .deb's path.
 build_package() {
     local copy=$1 started=$SECONDS
-    if ! (cd "$copy" && cmake --preset default && cmake --build build --target porumika_install_files) \
+    if ! (cd "$copy" && cmake --preset default -DPORUMIKA_COMPILER_CACHE=OFF \
+        && cmake --build build --target porumika_install_files) \
         >"$copy.log" 2>&1; then
         tail -n 40 "$copy.log" >&2
         fail "the build in $copy failed"
