@@ -17,7 +17,8 @@
 set -euo pipefail
 
 build=$1 source=$2 check=$3 id=$4 hardened=$5
-source "$source/tests/realwindow/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$source/tests/support/session.sh"
 
 deb=$("$source/packaging/make-deb.sh" "$build" "$work/deb" | tail -n 1)
 [ -f "$deb" ] || fail "no package was built"
@@ -129,10 +130,12 @@ fi
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 start_display
 # shellcheck disable=SC2086 # the Exec line is split into words as a launcher splits it
-PATH="$root/usr/games:$PATH" $exec_line &
-program_pid=$!
+PATH="$root/usr/games:$PATH" $exec_line 2>"$work/messages" &
+program_pid=$! window_pid=$!
 pids+=("$program_pid")
-wait_for_window
+failure_logs+=("the program's standard error:$work/messages")
+await_window 10 ポルミカ "the window did not appear"
+window=$found
 [ "$(readlink "/proc/$program_pid/exe")" = "$program" ] || fail "Exec=$exec_line did not start the unpacked program"
 icons=$("$check" icon-sizes "$window")
 echo "window icon sizes: $icons"

@@ -20,7 +20,8 @@
 set -euo pipefail
 
 program=$1 tools=$2 source=$3 state=$4 manager=${5:-openbox}
-source "$source/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$source/../support/session.sh"
 check=$tools/window_check
 
 # The start-up state as the scenario runner pictures it, on the offscreen platform.
@@ -28,30 +29,15 @@ check=$tools/window_check
     >/dev/null) || fail "scenario runner could not make the reference pictures"
 references=("$work"/start-up-*.png)
 
-# Whether the window's state (window_check state) has a line matching each extended regular
-# expression given.
-holds_state() {
-    local pattern
-    "$check" state "$window" >"$work/state" || return 1
-    for pattern in "$@"; do grep -qE -- "$pattern" "$work/state" || return 1; done
-}
-
-# Waits up to 10 s for the window's state to hold the patterns given; fails saying WHAT if not.
-await_state() {
-    local what=$1
-    shift
-    await "$what" holds_state "$@"
-}
-
 # Whether the window manager holds the window maximised, its frame over the work area, which it
 # announces once it has started.
 maximised_over_work_area() {
     local area
     area=$("$check" work-area) || return 1
-    holds_state '^WM_STATE Normal$' '^map IsViewable$' \
+    echo "work area $area"
+    holds_state "$window" '^WM_STATE Normal$' '^map IsViewable$' \
         '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_VERT( |$)' \
-        '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_HORZ( |$)' "^frame $area\$" \
-        || { echo "work area $area" >>"$work/state"; return 1; }
+        '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_HORZ( |$)' "^frame $area\$"
 }
 
 # Iconic as the window manager says it; Openbox unmaps an iconic window too, while mutter, a
@@ -64,8 +50,9 @@ start_window_manager "$manager"
 case $state in
 maximized)
     start_program -- --maximized
-    await "the window is not maximised with its frame over the work area" maximised_over_work_area
-    read -r _ x y width height < <(grep '^client ' "$work/state")
+    await 10000 maximised_over_work_area \
+        || fail "the window is not maximised with its frame over the work area"
+    read -r _ x y width height < <(grep '^client ' <<<"$window_state")
     echo "maximised: frame over the work area, client area at $x,$y, ${width}x$height"
     # A compositor (mutter) animates the window into its state, and on a busy machine it lags
     # behind the idle animation, a grab catching the marker half drawn: the screen may take a while.
@@ -74,7 +61,7 @@ maximized)
     # Right of the window's stored client area and below it, the window's colour alone.
     read -r drawn_width drawn_height < <(file -b "${references[0]}" \
         | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
-    [ "$width" -gt "$drawn_width" ] && [ "$height" -gt "$drawn_height" ] \
+    { [ "$width" -gt "$drawn_width" ] && [ "$height" -gt "$drawn_height" ]; } \
         || fail "the maximised client area is no larger than the window's stored one"
     for band in "$((x + drawn_width)) $y $((width - drawn_width)) $height" \
         "$x $((y + drawn_height)) $drawn_width $((height - drawn_height))"; do
@@ -87,19 +74,17 @@ maximized)
     ;;
 minimized)
     start_program QT_LOGGING_RULES=porumika.timers.debug=true -- --minimized
-    await_state "the window did not start minimised" "${iconic[@]}"
+    await 10000 holds_state "$window" "${iconic[@]}" || fail "the window did not start minimised"
     steps() { grep -c '^porumika\.timers: Timer5 tick' "$messages" || true; }
-    for _ in $(seq 150); do
-        [ "$(steps)" -ge 7 ] && break
-        sleep 0.1
-    done
-    [ "$(steps)" -ge 7 ] || fail "the idle animation did not step seven times: $(steps) steps"
-    holds_state "${iconic[@]}" || fail "the window showed before it was restored"
+    stepped_seven_times() { echo "$(steps) steps"; [ "$(steps)" -ge 7 ]; }
+    await 15000 stepped_seven_times || fail "the idle animation did not step seven times"
+    holds_state "$window" "${iconic[@]}" || fail "the window showed before it was restored"
     echo "minimised: iconic while the idle animation stepped $(steps) times"
     steps_before_restore=$(steps)
     xdotool windowactivate --sync "$window" 2>"$work/xdotool.log" \
         || { cat "$work/xdotool.log" >&2; fail "xdotool could not restore the window"; }
-    await_state "the window was not restored" '^WM_STATE Normal$' '^map IsViewable$'
+    await 10000 holds_state "$window" '^WM_STATE Normal$' '^map IsViewable$' \
+        || fail "the window was not restored"
     await_placement
     read -r x y _ <<<"$placed"
     # What a failure shows beside the differences: how far the animation has gone since the
@@ -119,7 +104,7 @@ minimized)
     ;;
 iconic)
     start_program -- -iconic
-    await_state "the window did not start iconic" "${iconic[@]}"
+    await 10000 holds_state "$window" "${iconic[@]}" || fail "the window did not start iconic"
     echo "iconic"
     close_program window-system "iconic"
     ;;

@@ -7,7 +7,8 @@
 set -euo pipefail
 
 program=$1 tools=$2 manager=${3:-openbox}
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 start_display
 start_window_manager "$manager"
 start_program
