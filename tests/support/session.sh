@@ -108,17 +108,20 @@ start_accessibility_bus() {
 
 # Starts a window manager on the display, Openbox or GNOME's (mutter, as an X11 window manager,
 # with a session bus of its own that the program does not see), and waits until it manages
-# windows: it announces itself before it has finished starting.
+# windows: it announces itself before it has finished starting. Sets `side_borders` to whether
+# its frames must have side borders: Openbox's have (1 px wide), mutter's have none (mutter 43).
 start_window_manager() {
     local manager=${1:-openbox}
     case $manager in
     openbox)
         openbox --sm-disable >"$work/window-manager.log" 2>&1 &
+        side_borders=yes
         ;;
     mutter)
         start_session_bus
         DBUS_SESSION_BUS_ADDRESS=$session_bus XDG_RUNTIME_DIR=$work \
             mutter --x11 --replace --sm-disable >"$work/window-manager.log" 2>&1 &
+        side_borders=no
         ;;
     *) fail "no window manager named $manager" ;;
     esac
@@ -287,34 +290,37 @@ window_position() {
         | sed -n 's/ *Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p'
 }
 
-# Whether the window lies framed by the window manager (a title bar at least: mutter's frame has
-# no side borders) as it lay at the check before; sets `placed` to "X Y LEFT RIGHT TOP BOTTOM": where
+# Whether the window lies framed by the window manager (a title bar, and side borders where it
+# draws them) as it lay at the check before; sets `placed` to "X Y LEFT RIGHT TOP BOTTOM": where
 # its client area lies and the frame's borders (window_check placement).
 placed_still() {
-    local previous=$placed top
+    local previous=$placed left top
     placed=$("$tools/window_check" placement "$window") || return 1
-    read -r _ _ _ _ top _ <<<"$placed"
+    read -r _ _ left _ top _ <<<"$placed"
     echo "client area and frame: $placed"
-    [ "$top" != 0 ] && [ "$placed" = "$previous" ]
+    [ "$top" != 0 ] && { [ "$side_borders" = no ] || [ "$left" != 0 ]; } \
+        && [ "$placed" = "$previous" ]
 }
 
 # Waits until the window, framed by the window manager, lies still where it was placed, and sets
 # `placed` (placed_still). The program places its window again once it is framed.
 await_placement() {
-    local await_every=0.2
+    local await_every=0.2 frame="a title bar"
+    [ "$side_borders" = no ] || frame="a title bar and side borders"
     placed=""
-    await 10000 placed_still || fail "the window did not come to lie still in a frame"
+    await 10000 placed_still || fail "the window did not come to lie still in a frame with $frame"
 }
 
 # Fails unless the window lies as a normal start places it under a window manager (`placed`, from
-# await_placement): the frame's side border, if it has one, lies beyond the screen's left edge,
-# so the client area starts at x 0, and the frame's top border (as wide as its side border) beyond
-# the top edge, so the title bar starts at y 0.
+# await_placement): the frame's side border, where the window manager draws one, lies beyond the
+# screen's left edge, so the client area starts at x 0, and the frame's top border (as wide as its
+# side border) beyond the top edge, so the title bar starts at y 0.
 check_normal_placement() {
     local x y left right top bottom
     read -r x y left right top bottom <<<"$placed"
     echo "client area at $x,$y; frame borders left $left right $right top $top bottom $bottom"
-    [ "$top" -gt 0 ] || fail "the window manager drew no frame"
+    [ "$top" -gt 0 ] || fail "the window manager drew no title bar"
+    [ "$side_borders" = no ] || [ "$left" -gt 0 ] || fail "the window manager drew no side border"
     [ "$x" -eq 0 ] || fail "the client area starts at x $x, not at the screen's left edge"
     [ "$y" -eq $((top - left)) ] \
         || fail "the title bar starts at y $((y - top + left)), not at the top edge"
