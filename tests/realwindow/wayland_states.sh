@@ -6,9 +6,9 @@
 #    with --minimized or -iconic for a minimised one (set_minimized), and started plainly for
 #    neither, by the time the compositor first configures the toplevel;
 #  - the compositor answers the maximised start with a configure of a state and of the output's
-#    size (its mode: the whole width, the height less a panel's, such as Weston's), and a plain start
-#    with one that leaves the size to the program (0 x 0). xdg-shell has no answer to
-#    set_minimized: a minimised toplevel is simply not shown.
+#    whole size (its mode; none of the three keeps a panel here), and a plain start with one that
+#    leaves the size to the program (0 x 0). xdg-shell has no answer to set_minimized: a
+#    minimised toplevel is simply not shown.
 # libwayland prints the configure's states only by the array's length, so the size is what tells
 # a maximised toplevel from a normal one. Newer libwayland (Debian 13) prints a queue's name
 # ({Default Queue}) before each line and writes xdg_toplevel#15 for xdg_toplevel@15.
@@ -20,9 +20,6 @@ program=$1 compositor=${2:-weston}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 unset DISPLAY
 start_compositor "$compositor"
-
-# The height a compositor's panel may keep at the output's edge: Weston's desktop shell keeps 32 px.
-panel=64
 
 # A line of WAYLAND_DEBUG's: its time, and a queue's name where libwayland gives one.
 line='^\[ *[0-9.]+\] +(\{[^}]*\} +)?'
@@ -70,9 +67,7 @@ for case in "--maximized:set_maximized" "--minimized:set_minimized" "-iconic:set
     read -r width height states < <(first_configure)
     case $option in
     --maximized)
-        read -r output_width output_height < <(output_size)
-        [ "$width" = "$output_width" ] && [ "$height" -le "$output_height" ] \
-            && [ "$height" -ge $((output_height - panel)) ] && [ "$states" -gt 0 ] \
+        { [ "$width $height" = "$(output_size)" ] && [ "$states" -gt 0 ]; } \
             || fail "asked to maximise, $compositor configured ${width}x$height with $states" \
                 "bytes of states, the output being $(output_size)"
         ;;

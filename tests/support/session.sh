@@ -141,7 +141,12 @@ start_compositor() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     case $compositor in
     weston)
-        weston --backend=headless-backend.so --no-config --idle-time=0 \
+        # Weston's desktop shell, a client of its own, adds its panel (32 px at the top) some time
+        # after the socket appears: a window configured before then gets the whole output, one
+        # configured after it the output less the panel. Without the panel, every window gets the
+        # whole output.
+        printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
+        weston --backend=headless-backend.so --config="$work/weston.ini" --idle-time=0 \
             --socket="$WAYLAND_DISPLAY" >"$work/compositor.log" 2>&1 &
         ;;
     mutter)
