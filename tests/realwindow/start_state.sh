@@ -24,7 +24,17 @@ program=$1 tools=$2 source=$3 state=$4 manager=${5:-openbox}
 source "$source/../support/session.sh"
 check=$tools/window_check
 
-# The start-up state as the scenario runner pictures it, on the offscreen platform.
+# The start-up state as the scenario runner pictures it, on the offscreen platform: the two-digit
+# page's marker at rest, where the start-up handler puts it, and after each of the idle
+# animation's next five steps (start-up.scn). The screen is awaited for 15 s, a long time for a
+# loaded machine where a compositor (mutter) draws the window into its state late, yet no wrong
+# start can match in it: the idle slide (19 places) and bob (7 places) step together once a
+# second, so the marker comes back to rest only every 133 steps (133 s). A start-up handler run at
+# the minimised start rather than at the restore has the marker 7 steps or more past rest at the
+# restore, and the next match 126 s or more later, past the 10 s of the restore, the 10 s of the
+# placement and the 15 s of the screen; a handler never run leaves the marker where the window
+# stores it (Left 176, Top 77), on neither cycle, for good; controls out of their places match no
+# picture at any time.
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$tools/porumika-scenario" "$source/start-up.scn" \
     >/dev/null) || fail "scenario runner could not make the reference pictures"
 references=("$work"/start-up-*.png)
@@ -54,8 +64,6 @@ maximized)
         || fail "the window is not maximised with its frame over the work area"
     read -r _ x y width height < <(grep '^client ' <<<"$window_state")
     echo "maximised: frame over the work area, client area at $x,$y, ${width}x$height"
-    # A compositor (mutter) animates the window into its state, and on a busy machine it lags
-    # behind the idle animation, a grab catching the marker half drawn: the screen may take a while.
     await_screen maximized 15000 "maximised, the client area does not show the start-up state, the controls in their places" \
         "$check" match "$screen" "$x" "$y" "${references[@]}"
     # Right of the window's stored client area and below it, the window's colour alone.
