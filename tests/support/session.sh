@@ -25,7 +25,8 @@ work=$(mktemp -d)
 kept=$PWD
 screen=$work/screen.png
 pids=()
-# The logs a failure shows, each "CAPTION:FILE"; the program's tick trace is left out of them.
+# The logs a failure shows, each "CAPTION:FILE" (the file's path holds no colon); the program's
+# tick trace is left out of them.
 failure_logs=()
 # Commands run first on exit, for what a script starts on its own.
 at_end=()
@@ -43,9 +44,9 @@ end_session() {
     done
     if [ "$status" -ne 0 ]; then
         for entry in ${failure_logs[@]+"${failure_logs[@]}"}; do
-            grep -qv '^porumika\.timers: ' "${entry#*:}" 2>/dev/null || continue
-            echo "--- ${entry%%:*}:" >&2
-            grep -v '^porumika\.timers: ' "${entry#*:}" >&2
+            grep -qv '^porumika\.timers: ' "${entry##*:}" 2>/dev/null || continue
+            echo "--- ${entry%:*}:" >&2
+            grep -v '^porumika\.timers: ' "${entry##*:}" >&2
         done
     fi
     rm -rf "$work"
