@@ -145,7 +145,7 @@ in_root apt-get install -y --no-install-recommends "$deb" >>"$logs/package.log" 
 window_shows_and_closes "$logs/installed.log" 60 /usr/games/porumika
 say "$(basename "$deb") installed with apt; the installed program showed its window and ended by Alt+C"
 say "the package depends on: $(in_root dpkg-deb -f "$deb" Depends)"
-command=test
+command="test"
 [ "$mode" != --check ] || command=check
 say "./dev $command"
 status=0
