@@ -13,7 +13,8 @@ set -euo pipefail
 
 program=$1 tools=$2 plan=$3 language=${4:-ja}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../realwindow/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$here/../support/session.sh"
 for command in orca speech-dispatcher espeak-ng openbox xdotool; do
     command -v "$command" >/dev/null || fail "$command is not installed"
 done
@@ -52,42 +53,41 @@ C) export LANG=C.UTF-8 LANGUAGE=C ;;
 esac
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" \
     XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
-export program plan here work frozen_env="${frozen_clock[*]}" # its values hold no spaces
 
-status=0
-dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    launcher=$!
-    openbox --sm-disable >/dev/null 2>&1 &
-    window_manager=$!
-    /usr/bin/python3 "$here/orca_launch.py" "$work/speech.log" -u "$work/orca" \
-        --debug-file="$work/orca-debug.log" >"$work/orca.out" 2>&1 &
-    orca=$!
-    status=0
-    /usr/bin/python3 "$here/orca_drive.py" "$work/speech.log" "$plan" "$work/pages" \
-        "$work/program.log" "$program" $frozen_env || status=$?
-    # Orca does not always end on SIGTERM (its shutdown waits on speech and the buses).
-    kill "$orca" 2>/dev/null
+# The desktop session, its buses started once the session's environment is set, as the services
+# they start take it: the accessibility bus, Openbox, Orca, then the program.
+start_session_bus
+export DBUS_SESSION_BUS_ADDRESS=$session_bus
+start_accessibility_bus
+start_window_manager openbox
+/usr/bin/python3 "$here/orca_launch.py" "$work/speech.log" -u "$work/orca" \
+    --debug-file="$work/orca-debug.log" >"$work/orca.out" 2>&1 &
+orca=$!
+pids+=("$orca")
+failure_logs+=("Orca's standard output and error:$work/orca.out"
+    "the program's standard error:$work/program.log")
+# Orca does not always end on SIGTERM (its shutdown waits on speech and the buses), and
+# speech-dispatcher, which Orca starts, would linger a few seconds after its last client.
+stop_orca() {
+    local speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+    [ -n "$orca" ] || return 0
+    kill "$orca" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$orca" 2>/dev/null
-    kill "$window_manager" "$launcher" 2>/dev/null
-    # speech-dispatcher, started by Orca, would linger a few seconds after its last client.
-    speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-    [ -s "$speechd_pid" ] && kill "$(cat "$speechd_pid")" 2>/dev/null
-    wait 2>/dev/null
-    exit $status
-' 2>"$work/session.log" || status=$?
+    kill -KILL "$orca" 2>/dev/null || true
+    [ ! -s "$speechd_pid" ] || kill "$(cat "$speechd_pid")" 2>/dev/null || true
+    orca=""
+}
+at_end+=(stop_orca)
+status=0
+/usr/bin/python3 "$here/orca_drive.py" "$work/speech.log" "$plan" "$work/pages" \
+    "$work/program.log" "$program" "${frozen_clock[@]}" || status=$?
+stop_orca
 if [ -n "${ORCA_KEEP:-}" ]; then
     mkdir -p "$ORCA_KEEP"
-    cp "$work"/{orca-debug.log,speech.log,orca.out,session.log,program.log} "$ORCA_KEEP"/ \
+    cp "$work"/{orca-debug.log,speech.log,orca.out,bus.log,program.log} "$ORCA_KEEP"/ \
         2>/dev/null || true
 fi
 if [ "$status" -ne 0 ]; then
-    # Each log as far as it got: a plan refused before the program started leaves it none.
-    for log in "program.log:the program's standard error" \
-        "orca.out:Orca's standard output and error" "session.log:the session's standard error"; do
-        [ ! -f "$work/${log%%:*}" ] || { echo "--- ${log#*:}:" >&2; cat "$work/${log%%:*}" >&2; }
-    done
     # Into the build tree, wherever the script was started from: a run by hand from the source
     # folder would otherwise leave the logs among the sources.
     kept="$tools/x-sessions/orca"

@@ -18,7 +18,9 @@ a promise the plan makes of itself, checked before anything runs:
                      added to the window cannot be left out of the tour unnoticed
 and what the step before must have said, in what Orca said during it, its utterances joined by
 spaces, each without the full stop Orca 48 ends some with (Orca 48 also speaks a notification's
-role, 通知, apart from its text, where Orca 43 says both at once):
+role, 通知, apart from its text, where Orca 43 says both at once). TEXT stands for whole words
+of that, from a space (or the start) to a space (or the end): "444" is not said in "4444", nor
+"ナンバーズ3" in "ナンバーズ3の結果":
     says TEXT        Orca said TEXT
     says-once TEXT   Orca said TEXT exactly once
     may-say TEXT     Orca may say TEXT, words of its own that differ between its versions
@@ -155,8 +157,8 @@ def plain(text):
 
 
 def pattern(text):
-    """The regular expression for a says line's TEXT, its {role words} standing for any of the
-    words Orca says for them."""
+    """The regular expression for a says line's TEXT, whole words only, its {role words} standing
+    for any of the words Orca says for them."""
     parts = re.split(r"\{([^}]*)\}", plain(text))
     expression = ""
     for i, part in enumerate(parts):
@@ -166,7 +168,7 @@ def pattern(text):
             expression += "(?:" + "|".join(map(re.escape, ROLE_WORDS[part])) + ")"
         else:
             sys.exit(f"FAIL: no role word named {{{part}}}")
-    return re.compile(expression)
+    return re.compile(f"(?<!\\S){expression}(?!\\S)")
 
 
 def awaited(expectations):

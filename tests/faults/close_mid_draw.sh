@@ -7,7 +7,8 @@
 # Usage: close_mid_draw.sh PROGRAM TOOLS_DIR
 set -euo pipefail
 program=$1 tools=$2
-source "$(dirname "$0")/../realwindow/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$(dirname "$0")/../support/session.sh"
 start_display
 close_within_ms=1000
 

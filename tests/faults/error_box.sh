@@ -9,7 +9,8 @@
 # makes them).
 set -euo pipefail
 program=$1 tools=$2 pictures=$3
-source "$(dirname "$0")/../realwindow/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$(dirname "$0")/../support/session.sh"
 start_display
 close_within_ms=1000
 
@@ -26,8 +27,8 @@ start_program "${frozen_clock[@]}" REFUSE_TIMERFD_CREATE=4
 click_on "${pages[1]}" # the three-digit page, whose reference error-box-reference.scn draws
 timers_before=$(timer_descriptors)
 click_on "${page_start[1]}"
-box=$(shown_window "$title")
-[ -n "$box" ] || fail "no window titled $title appeared"
+await_window 10 "$title" "no window titled $title appeared" --onlyvisible
+box=$found
 # xdotool searches without regard to case: the title must be the program's to the letter.
 shown_title=$(xdotool getwindowname "$box")
 [ "$shown_title" = "$title" ] || fail "the error box is titled $shown_title, not $title"
@@ -36,11 +37,8 @@ shown_title=$(xdotool getwindowname "$box")
 cat "$work/dialog.log"
 read -r _ ok_x ok_y <<<"$(grep '^ok ' "$work/dialog.log")"
 xdotool mousemove --window "$box" "$ok_x" "$ok_y" click 1
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && fail "the error box is still open after OK"
+box_closed() { ! window_titled "$title" --onlyvisible; }
+await 5000 box_closed || fail "the error box is still open after OK"
 alive || fail "the program ended"
 echo "OK pressed; the box is gone and the program goes on"
 # The refused Start click stopped at the timer it was refused, so no timer of its took a

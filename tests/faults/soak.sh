@@ -9,7 +9,8 @@
 # Usage: soak.sh PROGRAM TOOLS_DIR MINUTES
 set -euo pipefail
 program=$1 tools=$2 minutes=$3
-source "$(dirname "$0")/../realwindow/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$(dirname "$0")/../support/session.sh"
 start_display
 close_within_ms=1000
 

@@ -12,7 +12,8 @@
 # them).
 set -euo pipefail
 program=$1 tools=$2 pictures=$3 check_memory=$4 seed=${5:-1}
-source "$(dirname "$0")/../realwindow/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$(dirname "$0")/../support/session.sh"
 start_display
 freeze_clock
 close_within_ms=1000
@@ -24,7 +25,7 @@ allowed_growth_kib=1024
 read_places
 "$tools/fault_plan" storm "$seed" $(( warm_up + storm )) >"$work/plan" 2>"$work/tally"
 echo "storm $seed: $warm_up events to warm up, then $storm; they hit:" \
-    $(grep -E '^[A-Za-z]+ [0-9]+$' "$work/tally")
+    "$(grep -E '^[A-Za-z]+ [0-9]+$' "$work/tally" | paste -sd ' ')"
 
 # Plays lines of the plan through one xdotool call.
 play() {

@@ -17,7 +17,8 @@
 set -euo pipefail
 
 build=$1 source=$2 check=$3 id=$4 hardened=$5
-source "$source/tests/realwindow/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$source/tests/support/session.sh"
 
 deb=$("$source/packaging/make-deb.sh" "$build" "$work/deb" | tail -n 1)
 [ -f "$deb" ] || fail "no package was built"
@@ -44,7 +45,7 @@ for names in "Name= <name>" "Name\[ja\]= <name xml:lang=\"ja\">"; do
     in_entry=$(sed -n "s/^$entry_key//p" "$desktop")
     # The component's names, indented once; the developer's name lies deeper.
     in_metainfo=$(sed -n "s|^  $metainfo_tag\(.*\)</name>$|\1|p" "$metainfo")
-    [ -n "$in_entry" ] && [ "$in_entry" = "$in_metainfo" ] \
+    { [ -n "$in_entry" ] && [ "$in_entry" = "$in_metainfo" ]; } \
         || fail "the names differ: $entry_key$in_entry, $metainfo_tag$in_metainfo"
 done
 if [ "$hardened" = yes ]; then
@@ -89,16 +90,18 @@ manual_tags() {
 for section in Options:OPTIONS Keys:KEYS; do
     in_help=$(help_tags "${section%%:*}")
     in_manual=$(manual_tags "${section##*:}")
-    [ -n "$in_help" ] && [ "$in_help" = "$in_manual" ] \
+    { [ -n "$in_help" ] && [ "$in_help" = "$in_manual" ]; } \
         || fail "the manual page's ${section##*:} differ from --help's:"$'\n'"$in_manual"$'\n'"--help:"$'\n'"$in_help"
 done
 # The options the metainfo's description names are options --help lists.
 help_options=$(help_tags Options | sed 's/, /\n/g; s/[ =][A-Z]*$//mg')
+# shellcheck disable=SC2013 # an option or a key is one word
 for named in $(grep -o '<code>-[^<]*</code>' "$metainfo" | sed 's|</\{0,1\}code>||g' | sort -u); do
     grep -qxF -- "$named" <<<"$help_options" || fail "the metainfo names $named, which --help lacks"
 done
 # So are the keys it names.
 help_keys=$(help_tags Keys | sed 's/, /\n/g')
+# shellcheck disable=SC2013 # an option or a key is one word
 for named in $(grep -o '<code>[A-Z][a-z]*+[^<]*</code>' "$metainfo" | sed 's|</\{0,1\}code>||g' | sort -u); do
     grep -qxF -- "$named" <<<"$help_keys" || fail "the metainfo names the key $named, which --help lacks"
 done
@@ -129,10 +132,12 @@ fi
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 start_display
 # shellcheck disable=SC2086 # the Exec line is split into words as a launcher splits it
-PATH="$root/usr/games:$PATH" $exec_line &
-program_pid=$!
+PATH="$root/usr/games:$PATH" $exec_line 2>"$work/messages" &
+program_pid=$! window_pid=$!
 pids+=("$program_pid")
-wait_for_window
+failure_logs+=("the program's standard error:$work/messages")
+await_window 10 ポルミカ "the window did not appear"
+window=$found
 [ "$(readlink "/proc/$program_pid/exe")" = "$program" ] || fail "Exec=$exec_line did not start the unpacked program"
 icons=$("$check" icon-sizes "$window")
 echo "window icon sizes: $icons"

@@ -14,9 +14,8 @@ set -euo pipefail
 
 program=$1 tools=$2 pictures=$3
 source=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$source/x_session.sh"
-
-window_origin="0 0" # no window manager: the client area starts at the screen's corner
+# shellcheck source=../support/session.sh
+source "$source/../support/session.sh"
 
 # The pages, their Start panels and their draws, from the program's own window.
 read_places
@@ -41,15 +40,16 @@ draw_on_page() {
     click_on "${page_start[page]}"
     started=$(now_ns)
     await_screen "$name" $(( page_draw_ms[page] + late_ms )) "$name: the screen does not match" \
-        "$tools/window_check" match "$screen" $window_origin "${pictures_given[@]}"
+        "$tools/window_check" match "$screen" 0 0 "${pictures_given[@]}"
     echo "$name: the screen matches $(( ($(now_ns) - started) / 1000000 )) ms after Start"
     await_draw_end "$page" "$stops" "$started"
     echo "$name: the draw ends $(( ($(now_ns) - started) / 1000000 )) ms after Start"
 }
 
 start_program "${frozen_clock[@]}" QT_LOGGING_RULES=porumika.timers.debug=true
+# No window manager: the client area starts at the screen's corner.
 read -r x y <<<"$(window_position)"
-[ "$x $y" = "$window_origin" ] || fail "window at $x,$y"
+[ "$x $y" = "0 0" ] || fail "window at $x,$y"
 # Every page in turn, the next reached with Ctrl+Tab. The first click on Start also gives the
 # window the keyboard focus for the page keys after it.
 for page in "${!pages[@]}"; do

@@ -20,38 +20,34 @@
 set -euo pipefail
 
 program=$1 tools=$2 source=$3 state=$4 manager=${5:-openbox}
-source "$source/x_session.sh"
+# shellcheck source=../support/session.sh
+source "$source/../support/session.sh"
 check=$tools/window_check
 
-# The start-up state as the scenario runner pictures it, on the offscreen platform.
+# The start-up state as the scenario runner pictures it, on the offscreen platform: the two-digit
+# page's marker at rest, where the start-up handler puts it, and after each of the idle
+# animation's next five steps (start-up.scn). The screen is awaited for 15 s, a long time for a
+# loaded machine where a compositor (mutter) draws the window into its state late, yet no wrong
+# start can match in it: the idle slide (19 places) and bob (7 places) step together once a
+# second, so the marker comes back to rest only every 133 steps (133 s). A start-up handler run at
+# the minimised start rather than at the restore has the marker 7 steps or more past rest at the
+# restore, and the next match 126 s or more later, past the 10 s of the restore, the 10 s of the
+# placement and the 15 s of the screen; a handler never run leaves the marker where the window
+# stores it (Left 176, Top 77), on neither cycle, for good; controls out of their places match no
+# picture at any time.
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$tools/porumika-scenario" "$source/start-up.scn" \
     >/dev/null) || fail "scenario runner could not make the reference pictures"
 references=("$work"/start-up-*.png)
-
-# Whether the window's state (window_check state) has a line matching each extended regular
-# expression given.
-holds_state() {
-    local pattern
-    "$check" state "$window" >"$work/state" || return 1
-    for pattern in "$@"; do grep -qE -- "$pattern" "$work/state" || return 1; done
-}
-
-# Waits up to 10 s for the window's state to hold the patterns given; fails saying WHAT if not.
-await_state() {
-    local what=$1
-    shift
-    await "$what" holds_state "$@"
-}
 
 # Whether the window manager holds the window maximised, its frame over the work area, which it
 # announces once it has started.
 maximised_over_work_area() {
     local area
     area=$("$check" work-area) || return 1
-    holds_state '^WM_STATE Normal$' '^map IsViewable$' \
+    echo "work area $area"
+    holds_state "$window" '^WM_STATE Normal$' '^map IsViewable$' \
         '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_VERT( |$)' \
-        '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_HORZ( |$)' "^frame $area\$" \
-        || { echo "work area $area" >>"$work/state"; return 1; }
+        '^_NET_WM_STATE( .*)? _NET_WM_STATE_MAXIMIZED_HORZ( |$)' "^frame $area\$"
 }
 
 # Iconic as the window manager says it; Openbox unmaps an iconic window too, while mutter, a
@@ -64,17 +60,16 @@ start_window_manager "$manager"
 case $state in
 maximized)
     start_program -- --maximized
-    await "the window is not maximised with its frame over the work area" maximised_over_work_area
-    read -r _ x y width height < <(grep '^client ' "$work/state")
+    await 10000 maximised_over_work_area \
+        || fail "the window is not maximised with its frame over the work area"
+    read -r _ x y width height < <(grep '^client ' <<<"$window_state")
     echo "maximised: frame over the work area, client area at $x,$y, ${width}x$height"
-    # A compositor (mutter) animates the window into its state, and on a busy machine it lags
-    # behind the idle animation, a grab catching the marker half drawn: the screen may take a while.
     await_screen maximized 15000 "maximised, the client area does not show the start-up state, the controls in their places" \
         "$check" match "$screen" "$x" "$y" "${references[@]}"
     # Right of the window's stored client area and below it, the window's colour alone.
     read -r drawn_width drawn_height < <(file -b "${references[0]}" \
         | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
-    [ "$width" -gt "$drawn_width" ] && [ "$height" -gt "$drawn_height" ] \
+    { [ "$width" -gt "$drawn_width" ] && [ "$height" -gt "$drawn_height" ]; } \
         || fail "the maximised client area is no larger than the window's stored one"
     for band in "$((x + drawn_width)) $y $((width - drawn_width)) $height" \
         "$x $((y + drawn_height)) $drawn_width $((height - drawn_height))"; do
@@ -87,19 +82,17 @@ maximized)
     ;;
 minimized)
     start_program QT_LOGGING_RULES=porumika.timers.debug=true -- --minimized
-    await_state "the window did not start minimised" "${iconic[@]}"
+    await 10000 holds_state "$window" "${iconic[@]}" || fail "the window did not start minimised"
     steps() { grep -c '^porumika\.timers: Timer5 tick' "$messages" || true; }
-    for _ in $(seq 150); do
-        [ "$(steps)" -ge 7 ] && break
-        sleep 0.1
-    done
-    [ "$(steps)" -ge 7 ] || fail "the idle animation did not step seven times: $(steps) steps"
-    holds_state "${iconic[@]}" || fail "the window showed before it was restored"
+    stepped_seven_times() { echo "$(steps) steps"; [ "$(steps)" -ge 7 ]; }
+    await 15000 stepped_seven_times || fail "the idle animation did not step seven times"
+    holds_state "$window" "${iconic[@]}" || fail "the window showed before it was restored"
     echo "minimised: iconic while the idle animation stepped $(steps) times"
     steps_before_restore=$(steps)
     xdotool windowactivate --sync "$window" 2>"$work/xdotool.log" \
         || { cat "$work/xdotool.log" >&2; fail "xdotool could not restore the window"; }
-    await_state "the window was not restored" '^WM_STATE Normal$' '^map IsViewable$'
+    await 10000 holds_state "$window" '^WM_STATE Normal$' '^map IsViewable$' \
+        || fail "the window was not restored"
     await_placement
     read -r x y _ <<<"$placed"
     # What a failure shows beside the differences: how far the animation has gone since the
@@ -119,7 +112,7 @@ minimized)
     ;;
 iconic)
     start_program -- -iconic
-    await_state "the window did not start iconic" "${iconic[@]}"
+    await 10000 holds_state "$window" "${iconic[@]}" || fail "the window did not start iconic"
     echo "iconic"
     close_program window-system "iconic"
     ;;

@@ -19,6 +19,8 @@ set -euo pipefail
 release=${1:?usage: fresh.sh RELEASE [--check]}
 mode=${2:-}
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=../support/session.sh
+source "$source_dir/tests/support/session.sh" # the display, the window, its close
 cache=${PORUMIKA_ROOTS:-/var/cache/porumika}
 say() { printf 'fresh %s: %s\n' "$release" "$*" >&2; }
 fail() { say "FAILED: $*"; exit 1; }
@@ -62,9 +64,8 @@ if [ -z "$(find "$pristine" -mtime -"$max_age_days" 2>/dev/null)" ]; then
 fi
 
 root=$(mktemp -d /var/tmp/porumika-fresh-"$release".XXXXXX)
-display_pid=""
 # Ends every process that lives in the root (a D-Bus daemon or a speech server the tests left),
-# then the display, unmounts what was mounted and removes the root.
+# unmounts what was mounted and removes the root; the session library then ends the display.
 cleanup() {
     local link pid
     for link in /proc/[0-9]*/root; do
@@ -72,12 +73,11 @@ cleanup() {
         pid=${link#/proc/}
         kill -9 "${pid%/root}" 2>/dev/null || true
     done
-    [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
     umount --recursive --lazy "$root"/{proc,sys,dev,tmp/.X11-unix,var/cache/apt/archives} 2>/dev/null \
         || true
     rm -rf --one-file-system "$root"
 }
-trap cleanup EXIT
+at_end+=(cleanup)
 tar -xf "$pristine" -C "$root"
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
@@ -110,52 +110,31 @@ in_root() {
         /bin/bash -c 'cd /root/porumika && "$@"' in-root "$@"
 }
 
-# An X display of this machine's, its socket shared with the root; DISPLAY points at it.
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$root/display" 2>/dev/null &
-    display_pid=$!
-    for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.05; done
-    [ -s "$root/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$root/display")"
-    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-}
-stop_display() {
-    umount "$root/tmp/.X11-unix"
-    kill "$display_pid"
-    wait "$display_pid" 2>/dev/null || true
-    display_pid=""
-    unset DISPLAY
-}
-
-# Runs the command given in the root in the background, its output in the log $1, waits up to
-# $2 seconds for its window, titled ポルミカ, to be shown, then ends it by Alt+C and requires exit
-# code 0.
+# Runs the command given in the root, its output in the log $1, on an X display of this
+# machine's whose socket the root shares, until its window, titled ポルミカ, shows (within $2
+# seconds); Alt+C must then end it with exit code 0.
 window_shows_and_closes() {
-    local log=$1 seconds=$2 pid window="" code=0
+    local log=$1 seconds=$2 await_every=0.5
     shift 2
+    start_display
+    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+    failure_logs=("$*:$log")
     in_root "$@" >"$log" 2>&1 &
-    pid=$!
-    for _ in $(seq "$((seconds * 2))"); do
-        window=$(xdotool search --onlyvisible --name '^ポルミカ$' 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.5
-    done
-    [ -n "$window" ] || { cat "$log" >&2; fail "$*: no window titled ポルミカ appeared"; }
-    xdotool windowfocus --sync "$window" key alt+c
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && { kill "$pid"; cat "$log" >&2; fail "$*: Alt+C did not end it"; }
-    wait "$pid" || code=$?
-    [ "$code" -eq 0 ] || { cat "$log" >&2; fail "$*: exit code $code"; }
+    program_pid=$!
+    await_window "$seconds" ポルミカ "$*: no window titled ポルミカ appeared" --onlyvisible
+    close_program alt+c "$*"
+    failure_logs=()
+    umount "$root/tmp/.X11-unix"
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null || true
+    unset DISPLAY
 }
 
 logs=$cache/logs/$release
 mkdir -p "$logs"
 SECONDS=0
 say "./dev run in a clean minimal root"
-start_display
 window_shows_and_closes "$logs/run.log" 1800 ./dev run
-stop_display
 say "./dev run showed the window, and Alt+C ended it ($SECONDS s)"
 
 say "the package, installed with apt"
@@ -163,12 +142,10 @@ deb=$(in_root ./dev package 2>"$logs/package.log" | tail -n 1)
 [ -n "$deb" ] || { cat "$logs/package.log" >&2; fail "./dev package made no package"; }
 in_root apt-get install -y --no-install-recommends "$deb" >>"$logs/package.log" 2>&1 \
     || { cat "$logs/package.log" >&2; fail "apt-get install $deb"; }
-start_display
 window_shows_and_closes "$logs/installed.log" 60 /usr/games/porumika
-stop_display
 say "$(basename "$deb") installed with apt; the installed program showed its window and ended by Alt+C"
 say "the package depends on: $(in_root dpkg-deb -f "$deb" Depends)"
-command=test
+command="test"
 [ "$mode" != --check ] || command=check
 say "./dev $command"
 status=0
