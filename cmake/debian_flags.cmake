@@ -67,6 +67,11 @@ add_compile_options(${compile_flags})
 add_link_options(${link_flags})
 
 # The build folder's mapping last: where it lies inside the source folder, it is the one that
-# applies (of the mappings that match a file name, the compiler takes the last one given).
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+# applies (of the mappings that match a file name, the compiler takes the last one given). A
+# compiler cache (CMakeLists.txt, PORUMIKA_COMPILER_CACHE) names the files to the compiler relative
+# to the build folder, where the compiler runs: "../toolkit/form.cpp" for a source,
+# "porumika_toolkit_autogen/include/..." for a file made in the build folder. The names are
+# mapped so that both ways give the same: the source folder to ".", the build folder's files to
+# their names inside it, and the build folder itself to "build".
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=..=.
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)

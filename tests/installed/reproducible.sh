@@ -3,7 +3,8 @@
 # the same source, in a folder of another name and length, must be the same byte for byte. The
 # copy's files are dated a day earlier, and it is built under another umask and time zone, taking
 # only what the package needs, compiled afresh (no compiler cache); its time is printed. The build
-# under test is as ./dev left it: fresh in a new checkout, incremental in a developer's.
+# under test is as ./dev left it, through the compiler cache: fresh in a new checkout, incremental
+# in a developer's.
 # Usage: reproducible.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
