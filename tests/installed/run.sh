@@ -5,7 +5,8 @@
 #    and lintian find nothing to report; the desktop entry and the metainfo give the same name
 #    in English and in Japanese; built hardened (HARDENED yes: not the sanitizer build),
 #    lintian finds nothing even with its pedantic, informational and experimental tags, and
-#    hardening-check says yes on every line;
+#    hardening-check says yes on every line that concerns the machine's architecture (branch
+#    protection is arm64's), but for stack clash protection where no frame needs its probes;
 #  - the package's tarballs are xz; it depends on the Qt libraries and the IPA fonts, recommends
 #    Qt's Wayland platform, and holds a stripped program without a .comment section, the icon
 #    at every theme size, the manual page listing the options and keys --help lists, and a
@@ -125,7 +126,7 @@ if [ "$hardened" = yes ]; then
         grep -qv -- '-fstack-clash-protection' <<<"$producers" \
             && fail "parts of the program are built without -fstack-clash-protection"
     fi
-    echo "hardening-check: every protection found"
+    echo "hardening-check: every protection of this architecture found"
 fi
 
 # The desktop entry's Exec line, with the unpacked program first on the PATH.
