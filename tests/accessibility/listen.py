@@ -84,6 +84,13 @@ FOLLOWED = {
 }
 
 failures = []
+# Every object the client has read, held as long as it runs, as a screen reader holds what it
+# follows. libatspi up to 2.56 kept each object it had made until the program removed it; from
+# 2.62 on it keeps only those a program lists through its cache interface (GetItems,
+# AddAccessible), which Qt leaves empty, and lets any other go, with the names and states it had
+# cached, as soon as no client holds it. Holding nothing, the client would read every object
+# afresh at each step and could not notice a change the program did not report.
+known = set()
 
 
 def check(condition, message):
@@ -104,6 +111,8 @@ def find_program():
 
 
 def walk(node):
+    """The node and all below it, each held from now on (see `known`)."""
+    known.add(node)
     yield node
     for child in node:
         if child is not None:
@@ -211,11 +220,20 @@ def main():
     told = [[] for _ in PAGES]
     messages = []  # every notification, in order
     focused = []  # the objects reported focused, in order
-    state = {"draw": -1, "started": 0.0, "gone": 0}
+    state = {"draw": -1, "started": 0.0, "gone": 0, "let go": 0}
     steps = []
 
     def on_event(event):
+        if event.sender is None:
+            # Made by libatspi itself, not sent by the program: when it lets an object go it tells
+            # its own listeners "state-changed:defunct" for it. From 2.62 on it lets go of every
+            # object of a Qt program that no client holds (see `known`), the program and the
+            # object alive. This client holds all it reads; had it not, such an event would
+            # follow nearly every event, and whole pages' after each walk of the tree.
+            state["let go"] += 1
+            return
         source = event.source
+        known.add(source)
         try:
             role = source.getRole()
             name = source.name
@@ -410,6 +428,8 @@ def main():
 
     if state["gone"]:
         print(f"{state['gone']} event(s) came from objects gone before they were read")
+    if state["let go"]:
+        print(f"{state['let go']} event(s) made by libatspi for objects it let go of, not counted")
     if failures:
         sys.exit(1)
     print("PASS")
