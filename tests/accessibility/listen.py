@@ -101,13 +101,34 @@ def check(condition, message):
 
 
 def find_program():
+    """The program's application on the bus and its window: the application whose window is the
+    frame "ポルミカ". As a GNOME session starts it (XDG_CURRENT_DESKTOP=GNOME) with Qt's GTK
+    platform theme, GTK registers an application of the same name and process too."""
     for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == "porumika" and app.childCount > 0:
-                return app
+        for app in pyatspi.Registry.getDesktop(0):
+            for window in app or ():
+                if (window is not None and window.getRole() == pyatspi.ROLE_FRAME
+                        and window.name == "ポルミカ"):
+                    return app, window
         time.sleep(0.1)
-    sys.exit("FAIL: the program did not appear on the accessibility bus")
+    sys.exit("FAIL: the program's window did not appear on the accessibility bus")
+
+
+def check_other_applications(program):
+    """The program's process has no other application on the bus with windows. As a GNOME session
+    starts it, Qt loads GTK for its platform theme, and GTK's application, empty, must be there,
+    or the run is no GNOME start."""
+    pid = program.get_process_id()
+    others = [app for app in pyatspi.Registry.getDesktop(0)
+              if app is not None and app != program and app.get_process_id() == pid]
+    for app in others:
+        print(f"beside the program's application: {app.name!r} of {app.get_toolkit_name()}, "
+              f"{app.childCount} window(s)")
+        check(app.childCount == 0, f"{app.name!r} of {app.get_toolkit_name()} has windows")
+    if "GNOME" in os.environ.get("XDG_CURRENT_DESKTOP", "").split(":"):
+        check(any(app.get_toolkit_name() == "gtk" for app in others),
+              "no GTK application beside the program's under GNOME: Qt did not load its GTK "
+              "platform theme (Debian package qt6-gtk-platformtheme)")
 
 
 def walk(node):
@@ -405,11 +426,12 @@ def main():
     env.update(item.split("=", 1) for item in environment)
     with open(program_log, "w") as log:
         process = subprocess.Popen([command], env=env, stderr=log)
-    frame = find_program()[0]
+    program, frame = find_program()
     check_tree(frame)
     GLib.timeout_add(500, guarded(next_step))
     GLib.timeout_add_seconds(DEADLINE, give_up_all)
     pyatspi.Registry.start()
+    check_other_applications(program)
     process.terminate()
     process.wait(10)
 

@@ -133,6 +133,18 @@ def find_window():
     sys.exit("FAIL: the window did not appear")
 
 
+def check_gnome_start(process):
+    """As a GNOME session starts the program (XDG_CURRENT_DESKTOP=GNOME), Qt must have loaded its
+    GTK platform theme, and with it GTK, which registers an AT-SPI application of its own beside
+    the program's; otherwise the run is no GNOME start."""
+    if "GNOME" not in os.environ.get("XDG_CURRENT_DESKTOP", "").split(":"):
+        return
+    with open(f"/proc/{process.pid}/maps", encoding="utf-8") as maps:
+        if "/libqgtk3.so" not in maps.read():
+            sys.exit("FAIL: Qt did not load its GTK platform theme under GNOME (Debian package "
+                     "qt6-gtk-platformtheme)")
+
+
 def wait_for_orca(speech):
     """Orca's first words ("Screen reader on.") say that it listens."""
     start = time.monotonic()
@@ -280,6 +292,7 @@ def main():
     started = time.monotonic()
     window = find_window()
     print(f"# window after {time.monotonic() - started:.1f} s")
+    check_gnome_start(process)
     failures = []
     pressed = started  # when the last key was pressed
     for step, expectations in steps:
