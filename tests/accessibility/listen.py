@@ -84,6 +84,13 @@ FOLLOWED = {
 }
 
 failures = []
+# Every object the client has read, held as long as it runs, as a screen reader holds what it
+# follows. libatspi up to 2.56 kept each object it had made until the program removed it; from
+# 2.62 on it keeps only those a program lists through its cache interface (GetItems,
+# AddAccessible), which Qt leaves empty, and lets any other go, with the names and states it had
+# cached, as soon as no client holds it. Holding nothing, the client would read every object
+# afresh at each step and could not notice a change the program did not report.
+known = set()
 
 
 def check(condition, message):
@@ -94,16 +101,39 @@ def check(condition, message):
 
 
 def find_program():
+    """The program's application on the bus and its window: the application whose window is the
+    frame "ポルミカ". As a GNOME session starts it (XDG_CURRENT_DESKTOP=GNOME) with Qt's GTK
+    platform theme, GTK registers an application of the same name and process too."""
     for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == "porumika" and app.childCount > 0:
-                return app
+        for app in pyatspi.Registry.getDesktop(0):
+            for window in app or ():
+                if (window is not None and window.getRole() == pyatspi.ROLE_FRAME
+                        and window.name == "ポルミカ"):
+                    return app, window
         time.sleep(0.1)
-    sys.exit("FAIL: the program did not appear on the accessibility bus")
+    sys.exit("FAIL: the program's window did not appear on the accessibility bus")
+
+
+def check_other_applications(program):
+    """The program's process has no other application on the bus with windows. As a GNOME session
+    starts it, Qt loads GTK for its platform theme, and GTK's application, empty, must be there,
+    or the run is no GNOME start."""
+    pid = program.get_process_id()
+    others = [app for app in pyatspi.Registry.getDesktop(0)
+              if app is not None and app != program and app.get_process_id() == pid]
+    for app in others:
+        print(f"beside the program's application: {app.name!r} of {app.get_toolkit_name()}, "
+              f"{app.childCount} window(s)")
+        check(app.childCount == 0, f"{app.name!r} of {app.get_toolkit_name()} has windows")
+    if "GNOME" in os.environ.get("XDG_CURRENT_DESKTOP", "").split(":"):
+        check(any(app.get_toolkit_name() == "gtk" for app in others),
+              "no GTK application beside the program's under GNOME: Qt did not load its GTK "
+              "platform theme (Debian package qt6-gtk-platformtheme)")
 
 
 def walk(node):
+    """The node and all below it, each held from now on (see `known`)."""
+    known.add(node)
     yield node
     for child in node:
         if child is not None:
@@ -211,11 +241,20 @@ def main():
     told = [[] for _ in PAGES]
     messages = []  # every notification, in order
     focused = []  # the objects reported focused, in order
-    state = {"draw": -1, "started": 0.0, "gone": 0}
+    state = {"draw": -1, "started": 0.0, "gone": 0, "let go": 0}
     steps = []
 
     def on_event(event):
+        if event.sender is None:
+            # Made by libatspi itself, not sent by the program: when it lets an object go it tells
+            # its own listeners "state-changed:defunct" for it. From 2.62 on it lets go of every
+            # object of a Qt program that no client holds (see `known`), the program and the
+            # object alive. This client holds all it reads; had it not, such an event would
+            # follow nearly every event, and whole pages' after each walk of the tree.
+            state["let go"] += 1
+            return
         source = event.source
+        known.add(source)
         try:
             role = source.getRole()
             name = source.name
@@ -387,11 +426,12 @@ def main():
     env.update(item.split("=", 1) for item in environment)
     with open(program_log, "w") as log:
         process = subprocess.Popen([command], env=env, stderr=log)
-    frame = find_program()[0]
+    program, frame = find_program()
     check_tree(frame)
     GLib.timeout_add(500, guarded(next_step))
     GLib.timeout_add_seconds(DEADLINE, give_up_all)
     pyatspi.Registry.start()
+    check_other_applications(program)
     process.terminate()
     process.wait(10)
 
@@ -410,6 +450,8 @@ def main():
 
     if state["gone"]:
         print(f"{state['gone']} event(s) came from objects gone before they were read")
+    if state["let go"]:
+        print(f"{state['let go']} event(s) made by libatspi for objects it let go of, not counted")
     if failures:
         sys.exit(1)
     print("PASS")

@@ -26,11 +26,13 @@ of that, from a space (or the start) to a space (or the end): "444" is not said 
     may-say TEXT     Orca may say TEXT, words of its own that differ between its versions
     says-only        Orca said nothing but what the step's says lines match (none: silence)
 TEXT may name a role word that differs between Orca's versions in braces, as ROLE_WORDS lists
-them: {push button}.
+them: {push button}, {frame}; a role word that the running Orca leaves unsaid takes the space
+before its braces with it.
 
 After `key`, `click` and each flat review key, the step lasts until Orca has said what the step
 expects (its says lines) and then been silent for QUIET seconds, LONGEST seconds at most; a
-`listen` or a `listen-draw` lasts at least its time, then as long. Each failed expectation is
+`listen` or a `listen-draw` lasts at least its time, then as long. Flat review keys are held as
+a person holds them, until Orca has acted on them (see review_key). Each failed expectation is
 printed as a FAIL line after the step's transcript;
 exits 1 if there was one.
 
@@ -38,19 +40,31 @@ Usage: orca_drive.py SPEECH_LOG PLAN PAGES PROGRAM_LOG PROGRAM [ENVIRONMENT...] 
 standard error goes to PROGRAM_LOG; PAGES is what `window_places pages` prints of the window)
 """
 
+import ctypes
 import os
 import re
 import subprocess
 import sys
 import time
 
+from orca import orca_platform
+
 QUIET = 1.5  # s of silence that end a step
 LONGEST = 15  # s that a step lasts at most
 REVIEW_LINES = 20  # flat review lines read at most
+HOLD = 1.0  # s that a flat review key is held at most, for Orca to act on it (review_key)
 SPEECH = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*)'( voice=\w+)?$")
-# Role words that Orca says differently by version: Orca 43 says a push button in Japanese; Orca
-# 48 with at-spi2-core 2.56 (Debian 13), which renamed the role "button", says it untranslated.
-ROLE_WORDS = {"push button": ("プッシュボタン", "button")}
+ORCA = int(orca_platform.version.split(".")[0])  # the major version of the Orca that speaks
+# Role words that Orca says differently by version, each with the words that an Orca of the given
+# major version may say for it ("" for nothing):
+# - Orca 43 says a push button in Japanese; with at-spi2-core 2.56 on (Debian 13 and testing),
+#   which renamed the role "button", Orca 48 and 51 say it untranslated.
+# - Orca up to 48 says a window's role after its title when the window becomes active; Orca 51
+#   leaves it out when what it says next, the focused control, lies inside the window.
+ROLE_WORDS = {
+    "push button": lambda orca: ("プッシュボタン", "button"),
+    "frame": lambda orca: ("フレーム",) if orca < 51 else ("",),
+}
 
 
 class Speech:
@@ -121,16 +135,57 @@ def find_window():
     sys.exit("FAIL: the window did not appear")
 
 
+def check_gnome_start(process):
+    """As a GNOME session starts the program (XDG_CURRENT_DESKTOP=GNOME), Qt must have loaded its
+    GTK platform theme, and with it GTK, which registers an AT-SPI application of its own beside
+    the program's; otherwise the run is no GNOME start."""
+    if "GNOME" not in os.environ.get("XDG_CURRENT_DESKTOP", "").split(":"):
+        return
+    with open(f"/proc/{process.pid}/maps", encoding="utf-8") as maps:
+        if "/libqgtk3.so" not in maps.read():
+            sys.exit("FAIL: Qt did not load its GTK platform theme under GNOME (Debian package "
+                     "qt6-gtk-platformtheme)")
+
+
 def wait_for_orca(speech):
     """Orca's first words ("Screen reader on.") say that it listens."""
     start = time.monotonic()
     while time.monotonic() - start < 30:
         said = speech.utterances(speech.new_lines())
         if said:
-            print("# Orca: " + " | ".join(said))
+            print(f"# Orca {orca_platform.version}: " + " | ".join(said))
             return time.monotonic() - start
         time.sleep(0.1)
     sys.exit("FAIL: Orca did not say that it runs within 30 s")
+
+
+def key_repeat_off():
+    """Turns the display's key repeat off: review_key holds a key until Orca has acted on it,
+    which on a loaded machine may take longer than the X server waits before it repeats a held
+    key (660 ms), and a repeated press would reach Orca as a key of its own."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        sys.exit("FAIL: cannot open the display")
+    xlib.XAutoRepeatOff(ctypes.c_void_p(display))
+    xlib.XCloseDisplay(ctypes.c_void_p(display))
+
+
+def review_key(speech, keys):
+    """Presses a flat review key as a person does, and releases it once Orca has acted on it (it
+    speaks), or after HOLD seconds; returns what Orca says for it. Orca 51 goes on from the
+    reviewed line only if the key event before the one it acts on was the release of the review
+    key before; xdotool's `key` releases a key at once, so that release reaches Orca before
+    Orca acts on the press, and each key would start the review again at the focus."""
+    xdotool("keydown", keys)
+    said = []
+    held = time.monotonic()
+    while not said and time.monotonic() - held < HOLD:
+        time.sleep(0.02)
+        said = speech.utterances(speech.new_lines())
+    xdotool("keyup", keys)
+    return said + speech.until_quiet(quiet=1.0)
 
 
 def review(speech):
@@ -138,16 +193,13 @@ def review(speech):
     says no more (at the bottom it stays silent), then back to following the focus."""
     said = []
     for keys in ("KP_Subtract", "Insert+KP_Home"):
-        xdotool("key", keys)
-        said += speech.until_quiet(quiet=1.0)
+        said += review_key(speech, keys)
     for _ in range(REVIEW_LINES):
-        xdotool("key", "KP_Page_Up")
-        line = speech.until_quiet(quiet=1.0)
+        line = review_key(speech, "KP_Page_Up")
         if not line:
             break
         said += line
-    xdotool("key", "KP_Subtract")
-    said += speech.until_quiet(quiet=1.0)
+    said += review_key(speech, "KP_Subtract")
     return said
 
 
@@ -158,16 +210,14 @@ def plain(text):
 
 def pattern(text):
     """The regular expression for a says line's TEXT, whole words only, its {role words} standing
-    for any of the words Orca says for them."""
-    parts = re.split(r"\{([^}]*)\}", plain(text))
-    expression = ""
-    for i, part in enumerate(parts):
-        if i % 2 == 0:
-            expression += re.escape(part)
-        elif part in ROLE_WORDS:
-            expression += "(?:" + "|".join(map(re.escape, ROLE_WORDS[part])) + ")"
-        else:
-            sys.exit(f"FAIL: no role word named {{{part}}}")
+    for any of the words this Orca may say for them, with the space before them."""
+    parts = re.split(r"( ?)\{([^}]*)\}", plain(text))
+    expression = re.escape(parts[0])
+    for space, name, after in zip(parts[1::3], parts[2::3], parts[3::3]):
+        if name not in ROLE_WORDS:
+            sys.exit(f"FAIL: no role word named {{{name}}}")
+        words = [space + word if word else "" for word in ROLE_WORDS[name](ORCA)]
+        expression += "(?:" + "|".join(map(re.escape, words)) + ")" + re.escape(after)
     return re.compile(f"(?<!\\S){expression}(?!\\S)")
 
 
@@ -234,6 +284,7 @@ def main():
             sys.exit(f"FAIL: {plan}: no draw on {', '.join(left_out)}, though it tours every page")
     steps = [(step, expectations) for step, expectations in steps if step[0] != "every-page"]
     speech = Speech(speech_log)
+    key_repeat_off()
     ready = wait_for_orca(speech)
     print(f"# Orca ready after {ready:.1f} s")
     env = dict(os.environ)
@@ -243,6 +294,7 @@ def main():
     started = time.monotonic()
     window = find_window()
     print(f"# window after {time.monotonic() - started:.1f} s")
+    check_gnome_start(process)
     failures = []
     pressed = started  # when the last key was pressed
     for step, expectations in steps:
