@@ -2,9 +2,14 @@
 # The package made from the build under test and the package built from scratch from a copy of
 # the same source, in a folder of another name and length, must be the same byte for byte. The
 # copy's files are dated a day earlier, and it is built under another umask and time zone, taking
-# only what the package needs, compiled afresh (no compiler cache); its time is printed. The build
-# under test is as ./dev left it, through the compiler cache: fresh in a new checkout, incremental
-# in a developer's.
+# only what the package needs; its time is printed. The build under test is as ./dev left it,
+# through ./dev's compiler cache: fresh in a new checkout, incremental in a developer's.
+# The copy is configured and built from scratch, every step of the build run again, but what the
+# compiler made of a file in an earlier run of this test, from the same source and flags, is taken
+# from a compiler cache of the test's own, which no build of ./dev's reads or fills: every object
+# in the copy was compiled in a copy, apart from the build under test, and compared with the build
+# under test's when it was, so that a change of one file compiles that file again, and nothing
+# else. REPRODUCIBLE_CCACHE_DIR names that cache (default: in the user's cache folder).
 # Usage: reproducible.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
@@ -17,6 +22,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 SOURCE_DATE_EPOCH=$("$source/packaging/source-date-epoch.sh")
 export SOURCE_DATE_EPOCH
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+reference_cache=${REPRODUCIBLE_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/porumika/reproducible-ccache}
 
 # Copies the source as it is now, committed or not, without its build folders.
 copy_source() {
@@ -28,8 +34,8 @@ copy_source() {
 # Builds the package from the copy in $1 with the default preset; prints the .deb's path.
 build_package() {
     local copy=$1 started=$SECONDS
-    if ! (cd "$copy" && cmake --preset default -DPORUMIKA_COMPILER_CACHE=OFF \
-        && cmake --build build --target porumika_install_files) \
+    if ! (cd "$copy" && cmake --preset default \
+        && CCACHE_DIR=$reference_cache cmake --build build --target porumika_install_files) \
         >"$copy.log" 2>&1; then
         tail -n 40 "$copy.log" >&2
         fail "the build in $copy failed"

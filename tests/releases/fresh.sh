@@ -7,17 +7,25 @@
 #  2. the .deb that `./dev package` then makes, with nothing installed but what `./dev run`
 #     installed, installs with apt, and the installed program shows its window and ends by Alt+C
 #     with exit code 0;
-#  3. `./dev test` passes (`./dev check`, the build and the virtual tier, with --check).
+#  3. `./dev test` passes (`./dev check`, the build and the virtual tier, with --check; with
+#     --tiers TIERS, `./dev test --tiers TIERS`: the builds with GCC and clang, and those tiers).
 # The pristine root is kept as a tarball between runs (a week; a day for testing, which changes
 # daily), and so are the packages apt downloads into it, so that a run downloads little; every run
 # starts from the pristine root all the same (in /var/cache/porumika, or PORUMIKA_ROOTS). Each
 # step's output goes to a log in its logs/RELEASE/ and is shown when the step fails. Runs as root
 # (chroot, mounts).
-# Usage: fresh.sh RELEASE [--check]   RELEASE: bookworm (12), trixie (13) or testing
+# Usage: fresh.sh RELEASE [--check | --tiers TIERS]   RELEASE: bookworm (12), trixie (13) or testing
 set -euo pipefail
 
-release=${1:?usage: fresh.sh RELEASE [--check]}
-mode=${2:-}
+usage="usage: fresh.sh RELEASE [--check | --tiers TIERS]"
+release=${1:?$usage}
+shift
+case "${1:-}" in
+"") command=(test) ;;
+--check) command=(check) ;;
+--tiers) command=(test --tiers "${2:?$usage}") ;;
+*) echo "$usage" >&2; exit 2 ;;
+esac
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=../support/session.sh
 source "$source_dir/tests/support/session.sh" # the display, the window, its close
@@ -145,12 +153,10 @@ in_root apt-get install -y --no-install-recommends "$deb" >>"$logs/package.log" 
 window_shows_and_closes "$logs/installed.log" 60 /usr/games/porumika
 say "$(basename "$deb") installed with apt; the installed program showed its window and ended by Alt+C"
 say "the package depends on: $(in_root dpkg-deb -f "$deb" Depends)"
-command="test"
-[ "$mode" != --check ] || command=check
-say "./dev $command"
+say "./dev ${command[*]}"
 status=0
-in_root ./dev "$command" >"$logs/test.log" 2>&1 || status=$?
+in_root ./dev "${command[@]}" >"$logs/test.log" 2>&1 || status=$?
 grep -E '^dev: ' "$logs/test.log" >&2 || true
-[ "$status" -eq 0 ] || { cat "$logs/test.log" >&2; fail "./dev $command"; }
+[ "$status" -eq 0 ] || { cat "$logs/test.log" >&2; fail "./dev ${command[*]}"; }
 
 say "passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"
