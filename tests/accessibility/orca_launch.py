@@ -5,9 +5,9 @@ What Orca speaks goes, as Orca says it, to the file SPEECH_LOG, one utterance a 
 time it was said ("SPEECH OUTPUT: 'TEXT'"): its debug file is written in blocks, too late to
 follow. Orca up to 47 keeps a log named "speech" for its own regression tests; Orca 48 has none,
 so there the functions that hand text to the speech server are wrapped, and so they are in Orca
-51, where they moved into its speech presenter. And Orca starts even while another user's Orca
-runs on the machine: each test has a desktop session of its own, but Orca refuses to start
-beside any other process of the same user named "orca".
+51, where they moved into its speech presenter. And Orca starts even while another Orca runs on
+the machine, as another test's: each test has a desktop session of its own, but Orca refuses to
+start beside any other process of the same user named "orca", whatever its session.
 
 Orca 51 keeps its settings in GSettings and no longer takes a settings folder (-u): the general
 settings of the file user-settings.conf in the folder given with -u are set for this run instead,
