@@ -39,17 +39,19 @@ play() {
     xdotool "${args[@]}"
 }
 
-start_program "${frozen_clock[@]}"
+# The tick trace tells when each warm-up draw has ended.
+start_program "${frozen_clock[@]}" QT_LOGGING_RULES=porumika.timers.debug=true
 started=$(now_ns)
 # Sleeps for $1 milliseconds.
 sleep_ms() { sleep "$(( $1 / 1000 )).$(printf '%03d' $(( $1 % 1000 )))"; }
 
-# One draw after the other, each past its end, as long as the window says it lasts, before the
-# next starts; then back to the first page, where the plan starts.
+# One draw after the other, each to its end before the next starts; then back to the first page,
+# where the plan starts.
 for i in "${!pages[@]}"; do
+    stops=$(trace_stops "${page_end[i]}") draw_started=$(now_ns)
     click_on "${pages[i]}"
     click_on "${page_start[i]}"
-    sleep_ms $(( page_draw_ms[i] + 500 )) # with half a second to spare
+    await_draw_end "$i" "$stops" "$draw_started"
 done
 click_on "${pages[0]}"
 head -n "$warm_up" "$work/plan" | play
@@ -59,8 +61,10 @@ sed -n "$(( warm_up + 1 )),\$p" "$work/plan" | play
 alive || fail "the program died in the storm"
 echo "storm over after $(( ($(now_ns) - started) / 1000000000 )) s; the program is alive"
 
-# Once the storm's own draws have ended (the storm's last Start click may have come at its very
-# end), a draw on the two-digit page must run to its end.
+# Once the storm's own draws have ended, a draw on the two-digit page must run to its end. The
+# storm's last Start click may have come at its very end, and its draws, disturbed by the storm's
+# other clicks, need not end with the tick that ends an undisturbed one, so nothing in the trace
+# says when they are over: the wait is as long as a draw lasts, and `late_ms` more.
 sleep_ms $(( page_draw_ms[0] + late_ms ))
 read -r x y <<<"$(window_position)"
 read -r _ _ left top width height <<<"${place[Panel3]}"
