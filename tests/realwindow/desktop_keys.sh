@@ -5,8 +5,9 @@
 #    starts its draw, which the tick trace tells to its end;
 #  - Ctrl+H opens the list of results, これまでの結果, and the window manager makes it the active
 #    window; Escape closes it and the main window is active again;
-#  - the list minimised, Ctrl+H in the main window brings it back: shown, no longer iconic, active
-#    (under Openbox: see below); behind the main window, Ctrl+H brings it forward (active);
+#  - the list minimised, the window manager makes the main window active, and Ctrl+H there brings
+#    the list back: shown, no longer iconic, active; behind the main window, Ctrl+H brings it
+#    forward (active);
 #  - Alt+C in the main window ends the program with exit code 0.
 # Usage: desktop_keys.sh PROGRAM TOOLS_DIR [openbox|mutter]
 set -euo pipefail
@@ -43,23 +44,22 @@ await_window 10 "$list_title" "Ctrl+H the second time showed no window titled $l
     --onlyvisible
 list=$found
 await 10000 is_active "$list" || fail "Ctrl+H the second time: the list is not the active window"
-# mutter keeps a minimised window mapped, so only its answer to the request to activate the list
-# brings it back, and its focus-stealing prevention weighs that request's time against the main
-# window's last input: on a busy machine it once marked the list as demanding attention instead
-# (1 run in about 25). Openbox unmaps a minimised window, and the program's map brings it back.
-if [ "$manager" = openbox ]; then
-    xdotool windowminimize --sync "$list"
-    await 10000 holds_state "$list" '^WM_STATE Iconic$' || fail "the list was not minimised"
-    xdotool windowactivate --sync "$window"
-    await 10000 is_active "$window" || fail "the main window could not be activated"
-    xdotool key ctrl+h
-    await 10000 holds_state "$list" '^WM_STATE Normal$' '^map IsViewable$' \
-        || fail "Ctrl+H did not bring the minimised list back"
-    await 10000 is_active "$list" \
-        || fail "Ctrl+H: the list brought back from minimised is not active"
-    echo "Ctrl+H brought the minimised list back, active"
-fi
+# The window manager itself makes the main window active when the list is minimised; no request
+# to activate it is sent. One sent while the main window is already active is answered whenever
+# the window manager comes to it, and xdotool's carries no time (0), which mutter replaces with the
+# time of that moment: on a busy machine that was later than Ctrl+H pressed meanwhile, and mutter
+# refused the program's request to activate the list, carrying the key's time, as older than the
+# last input, marking the list as demanding attention instead.
+xdotool windowminimize --sync "$list"
+await 10000 holds_state "$list" '^WM_STATE Iconic$' || fail "the list was not minimised"
+await 10000 is_active "$window" || fail "the list minimised, the main window is not active"
+xdotool key ctrl+h
+await 10000 holds_state "$list" '^WM_STATE Normal$' '^map IsViewable$' \
+    || fail "Ctrl+H did not bring the minimised list back"
+await 10000 is_active "$list" || fail "Ctrl+H: the list brought back from minimised is not active"
+echo "Ctrl+H brought the minimised list back, active"
 
+# The list is active: this request cannot find the main window active already.
 xdotool windowactivate --sync "$window"
 await 10000 is_active "$window" || fail "the main window could not be activated over the list"
 xdotool key ctrl+h
