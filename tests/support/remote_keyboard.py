@@ -65,7 +65,8 @@ class Session:
                                   Gio.DBusCallFlags.NONE, -1, None)
 
     def key(self, sym, pressed):
-        self.call(self.path, INTERFACE, "NotifyKeyboardKeysym", GLib.Variant("(ub)", (sym, pressed)))
+        self.call(self.path, INTERFACE, "NotifyKeyboardKeysym",
+                  GLib.Variant("(ub)", (sym, pressed)))
 
     def press(self, names, down=True, up=True):
         syms = [keysym(name) for name in names]
