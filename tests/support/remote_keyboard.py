@@ -102,12 +102,12 @@ class Session:
 
 
 def command(session, line):
-    words = line.split()
-    if words and words[0] == "key":
+    words = line.split() or [""]
+    if words[0] == "key":
         for combination in words[1:]:
             session.press(combination.split("+"))
         say("done")
-    elif words and words[0] in ("press", "release") and len(words) == 2:
+    elif words[0] in ("press", "release") and len(words) == 2:
         session.press(words[1].split("+"), down=words[0] == "press", up=words[0] == "release")
         say("done")
     elif words[0] == "selection" and len(words) == 2:
