@@ -192,13 +192,17 @@ void ListWindow::open()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     QWidget::show();
     raise();
-    activateWindow();
     if (!rows_.empty() && (opening || table_->currentRow() < 0)) {
         table_->setCurrentCell(0, 0,
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         table_->scrollToTop();
     }
+    // The focus moves before the window asks to be activated. On Wayland, Qt 6.4 asks the
+    // compositor to activate the focused window whenever the focus moves, and moving it into a
+    // list opened again does so for the main window; GNOME activates each window asked for in
+    // turn, so that request, coming after the list's, gave the main window the keyboard back.
     table_->setFocus();
+    activateWindow();
 }
 
 std::vector<std::string> ListWindow::rows() const

@@ -25,6 +25,9 @@
 //       _NET_FRAME_EXTENTS announces them)
 //   window_check work-area
 //       prints the work area of the current desktop (_NET_WORKAREA): X Y WIDTH HEIGHT
+//   window_check clipboard
+//       prints the text the CLIPBOARD selection's owner gives when a pasting client asks for it
+//       (UTF8_STRING); exits 1, saying why, if there is no owner or it gives no text
 //   window_check uniform SCREEN.png X Y WIDTH HEIGHT
 //       exits 0 when every pixel of that part of a grabbed screen has one colour, and prints it
 //       (#rrggbb); otherwise prints how many pixels differ from the first
@@ -299,6 +302,59 @@ int uniform(char *argv[])
     return 0;
 }
 
+// The text of the CLIPBOARD selection, asked of its owner as a pasting client asks, for up to 5 s.
+int clipboard()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 2;
+    const Atom selection = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display, "PORUMIKA_PASTED", False);
+    if (XGetSelectionOwner(display, selection) == None) {
+        std::printf("the clipboard has no owner\n");
+        XCloseDisplay(display);
+        return 1;
+    }
+    const Window requestor
+        = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(display, selection, utf8, property, requestor, CurrentTime);
+    XFlush(display);
+    XEvent event {};
+    bool answered = false;
+    for (int i = 0; i < 500 && !answered; ++i) {
+        answered = XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event);
+        if (!answered)
+            usleep(10000);
+    }
+    int status = 1;
+    if (!answered) {
+        std::printf("the clipboard's owner did not answer\n");
+    } else if (event.xselection.property == None) {
+        std::printf("the clipboard's owner gives no text\n");
+    } else {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *value = nullptr;
+        if (XGetWindowProperty(display, requestor, property, 0, 1 << 20, True, AnyPropertyType,
+                               &type, &format, &items, &after, &value)
+                == Success
+            && type == utf8 && format == 8) {
+            std::fwrite(value, 1, items, stdout);
+            std::printf("\n");
+            status = 0;
+        } else {
+            std::printf("the clipboard's owner gave no UTF-8 text\n");
+        }
+        if (value)
+            XFree(value);
+    }
+    XDestroyWindow(display, requestor);
+    XCloseDisplay(display);
+    return status;
+}
+
 // Whether the window manager gives a window of ours its WM_STATE within a second of its map.
 bool managesAWindow(Display *display)
 {
@@ -363,12 +419,14 @@ int main(int argc, char *argv[])
         return state(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "work-area") == 0)
         return workArea();
+    if (argc == 2 && std::strcmp(argv[1], "clipboard") == 0)
+        return clipboard();
     if (argc == 7 && std::strcmp(argv[1], "uniform") == 0)
         return uniform(argv);
     std::fprintf(stderr,
                  "usage: window_check grab SCREEN.png | match SCREEN.png X Y REFERENCE.png..."
                  " | close WINDOW"
                  " | placement WINDOW | icon-sizes WINDOW | window-manager | state WINDOW"
-                 " | work-area | uniform SCREEN.png X Y WIDTH HEIGHT\n");
+                 " | work-area | clipboard | uniform SCREEN.png X Y WIDTH HEIGHT\n");
     return 2;
 }

@@ -5,7 +5,9 @@
 # gives a temporary folder `work`, and on exit ends what it started and, if the script failed,
 # shows the logs in `failure_logs`. The steps:
 #   the session    start_display, start_window_manager, start_session_bus,
-#                  start_accessibility_bus, start_compositor
+#                  start_accessibility_bus, start_compositor, start_remote_keyboard
+#   keys           remote_keys, remote_press, remote_release, remote_selection: through mutter's
+#                  remote desktop on Wayland
 #   waiting        await (a check, until it holds), fail
 #   the program    freeze_clock, launch_program, start_program, alive, close_program,
 #                  wait_for_exit, and its memory and descriptors
@@ -23,6 +25,7 @@
 
 work=$(mktemp -d)
 kept=$PWD
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 screen=$work/screen.png
 pids=()
 # The logs a failure shows, each "CAPTION:FILE" (the file's path holds no colon); the program's
@@ -153,7 +156,15 @@ start_compositor() {
     mutter)
         start_session_bus
         export DBUS_SESSION_BUS_ADDRESS=$session_bus
-        mutter --wayland --no-x11 --headless --virtual-monitor 1280x800 \
+        # Its settings from a file of its own (GSettings' keyfile backend), not the user's, with
+        # key repeat off: on Wayland a client repeats a key held past the repeat's delay (0.5 s)
+        # itself, and on a busy machine the remote keyboard's press and release of a key, each a
+        # D-Bus call, may lie that far apart.
+        mkdir -p "$work/mutter-config/glib-2.0/settings"
+        printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' \
+            >"$work/mutter-config/glib-2.0/settings/keyfile"
+        GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME=$work/mutter-config \
+            mutter --wayland --no-x11 --headless --virtual-monitor 1280x800 \
             --wayland-display="$WAYLAND_DISPLAY" >"$work/compositor.log" 2>&1 &
         ;;
     kwin)
@@ -172,6 +183,55 @@ start_compositor() {
     pids+=($!)
     failure_logs+=("$compositor's output:$work/compositor.log")
     await 10000 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "$compositor did not start"
+}
+
+# Starts a keyboard of the script's own in GNOME's compositor on Wayland (start_compositor
+# mutter): a client of mutter's remote-desktop interface on its session bus (remote_keyboard.py)
+# that presses keys as a remote desktop's keyboard does, and reads the clipboard as it does.
+start_remote_keyboard() {
+    mkfifo "$work/keyboard.in"
+    /usr/bin/python3 "$support/remote_keyboard.py" <"$work/keyboard.in" >"$work/keyboard.out" 2>&1 &
+    keyboard_pid=$!
+    pids+=("$keyboard_pid")
+    failure_logs+=("the remote keyboard's output:$work/keyboard.out")
+    exec {keyboard_in}>"$work/keyboard.in"
+    keyboard_asked=1
+    await 15000 keyboard_answered || fail "mutter's remote desktop gave no keyboard"
+    grep -qx ready "$work/keyboard.out" || fail "mutter's remote desktop gave no keyboard"
+}
+
+# The remote keyboard's answers, one a line: "ready", then one for each command.
+keyboard_answers() { grep -E '^(ready$|done$|selection |failed: )' "$work/keyboard.out" || true; }
+# Whether the remote keyboard has answered as many commands as it was given, and said it is ready.
+keyboard_answered() { [ "$(keyboard_answers | wc -l)" -ge "$keyboard_asked" ]; }
+
+# Gives the remote keyboard a command and waits for its answer, which `keyboard_answer` holds.
+remote_keyboard() {
+    kill -0 "$keyboard_pid" 2>/dev/null || fail "the remote keyboard has ended"
+    (
+        trap '' PIPE
+        echo "$*" >&"$keyboard_in"
+    ) || fail "the remote keyboard took no command"
+    keyboard_asked=$((keyboard_asked + 1))
+    await 10000 keyboard_answered || fail "the remote keyboard did not answer '$*'"
+    keyboard_answer=$(keyboard_answers | sed -n "${keyboard_asked}p")
+    [ "${keyboard_answer#failed: }" = "$keyboard_answer" ] \
+        || fail "the remote keyboard could not do '$*': ${keyboard_answer#failed: }"
+}
+
+# Presses each key combination given, as xdotool writes them (ctrl+h, Escape), on the remote
+# keyboard: its keys in order, then their releases in reverse order. remote_press holds a
+# combination's keys down, remote_release lets them go.
+remote_keys() { remote_keyboard key "$@"; }
+remote_press() { remote_keyboard press "$1"; }
+remote_release() { remote_keyboard release "$1"; }
+
+# Sets `selection` to the text the clipboard's selection offers as MIME, as mutter's remote
+# desktop reads it from its owner; fails, saying why, if none offers it.
+remote_selection() {
+    remote_keyboard selection "$1"
+    [ "$keyboard_answer" != "selection none" ] || { echo "nothing offers $1"; return 1; }
+    selection=${keyboard_answer#selection }
 }
 
 # Sets `frozen_clock` to the environment that freezes a program's wall clock at 12:34:56.789 UTC
