@@ -77,8 +77,8 @@ void StartupTest::startProgram(QProcess &program, const Variables &variables,
     for (const auto &[name, value] : variables)
         environment.insert(name, withRuntimeFolder(value));
     program.setProcessEnvironment(environment);
-    // The program under test, as CTest names it (a path in the source would tie the test's object to
-    // one build folder, and keep the compiler cache from sharing it with another clone).
+    // The program under test, as CTest names it (a path in the source would tie the test's object
+    // to one build folder, and keep the compiler cache from sharing it with another clone).
     const QString programFile = qEnvironmentVariable("PORUMIKA_PROGRAM");
     QVERIFY2(!programFile.isEmpty(), "PORUMIKA_PROGRAM names no program: run the test with ctest");
     program.start(programFile, arguments);
