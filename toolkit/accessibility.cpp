@@ -5,8 +5,8 @@
 #include "control.h"
 #include "shortcuts.h"
 #include "text.h"
+#include "widget_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QWidget>
 #include <algorithm>
@@ -20,9 +20,9 @@ namespace {
 // 6.11 reports a widget's end from inside QWidget's destructor), when the control's own parts are
 // gone: so the interface holds no control, but finds it through its widget whenever asked, and
 // once the widget is no control any more it is no longer valid and answers as a plain widget.
-class ControlAccessible final : public QAccessibleWidget {
+class ControlAccessible final : public WidgetAccessible {
 public:
-    explicit ControlAccessible(QWidget *widget) : QAccessibleWidget(widget) { }
+    explicit ControlAccessible(QWidget *widget) : WidgetAccessible(widget) { }
 
     bool isValid() const override { return QAccessibleWidget::isValid() && control(); }
     QAccessible::Role role() const override
@@ -135,11 +135,6 @@ void installAccessibility()
                                    QAccessible::installUpdateHandler(reportAccessibility),
                                    QAccessible::installActivationObserver(&switchOnReporter), true);
     Q_UNUSED(installed);
-}
-
-void dropInterfaceMadeTooEarly(TControl &control)
-{
-    dropInterfaceMadeTooEarly<ControlAccessible>(control.widget());
 }
 
 QString accessibleName(const TControl &control)

@@ -1,7 +1,7 @@
 #include "control.h"
 
-#include "accessibility.h"
 #include "text.h"
+#include "widget_accessible.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -64,7 +64,7 @@ void TControl::finishConstruction()
         }
     }
     applyBounds();
-    dropInterfaceMadeTooEarly(*this);
+    dropInterfaceMadeTooEarly(self_);
 }
 
 bool TControl::isWithin(const TControl &container) const

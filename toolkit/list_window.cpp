@@ -1,9 +1,8 @@
 #include "list_window.h"
 
-#include "accessibility.h"
 #include "text.h"
+#include "widget_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -71,9 +70,9 @@ std::string rowText(const std::vector<ListWindow::Cell> &cells)
 
 // Assistive technology knows the list window as a window of the program's, by its title, as it
 // knows the main one; Qt would make it a mere part of one.
-class ListWindowAccessible final : public QAccessibleWidget {
+class ListWindowAccessible final : public WidgetAccessible {
 public:
-    explicit ListWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window)
+    explicit ListWindowAccessible(QWidget *window) : WidgetAccessible(window, QAccessible::Window)
     {
     }
 };
@@ -100,7 +99,7 @@ ListWindow::ListWindow(QWidget &owner, const Settings &settings)
     for (std::string_view heading : settings.headings)
         headings_ << toQString(heading);
     resize(480, 320);
-    dropInterfaceMadeTooEarly<ListWindowAccessible>(*this);
+    dropInterfaceMadeTooEarly(*this);
 }
 
 void ListWindow::makeTable()

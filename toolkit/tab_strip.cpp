@@ -1,15 +1,14 @@
 #include "tab_strip.h"
 
 #include "access_key.h"
-#include "accessibility.h"
 #include "bevel.h"
 #include "control.h"
 #include "device_pixels.h"
 #include "leaf_accessible.h"
 #include "page_control.h"
 #include "text_line.h"
+#include "widget_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
@@ -85,10 +84,9 @@ private:
 // A tab strip as a list of its tabs. Qt keeps it as long as the strip's widget, and may ask it
 // while the strip is being destroyed: it finds the strip through its widget whenever asked, and
 // says nothing once the strip is no longer whole.
-class TabListAccessible final : public QAccessibleWidget {
+class TabListAccessible final : public WidgetAccessible {
 public:
-    explicit TabListAccessible(TabStrip &strip)
-        : QAccessibleWidget(&strip, QAccessible::PageTabList)
+    explicit TabListAccessible(TabStrip &strip) : WidgetAccessible(&strip, QAccessible::PageTabList)
     {
     }
     ~TabListAccessible() override
@@ -155,7 +153,7 @@ TabStrip::TabStrip(TPageControl &owner) : QTabBar(&owner.widget()), owner_(owner
         }
         selected_ = index;
     });
-    dropInterfaceMadeTooEarly<TabListAccessible>(*this);
+    dropInterfaceMadeTooEarly(*this);
 }
 
 QAccessibleInterface *TabStrip::makeAccessible()
