@@ -49,6 +49,7 @@ x11_has_keyboard() {
     esac
 }
 x11_list_closed() { ! window_titled "$list_title" --onlyvisible; }
+x11_list_drawn() { :; }
 x11_minimise_list() { xdotool windowminimize --sync "$list"; }
 x11_list_minimised() { holds_state "$list" '^WM_STATE Iconic$'; }
 x11_list_restored() { holds_state "$list" '^WM_STATE Normal$' '^map IsViewable$'; }
@@ -127,6 +128,14 @@ wayland_has_keyboard() {
     }
 }
 wayland_list_closed() { last_event_is '^(titled|destroyed) list$' "destroyed list"; }
+# Qt 6.4 (Debian 12) destroys a window's frame callback as it hides the window while its own
+# thread for frame callbacks may be handing on the compositor's answer to it, and libwayland then
+# aborts the program ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed"; seen once in
+# about thirty runs under load, Escape pressed 20 ms after the list's last frame, the answer
+# arriving as the list was hidden): the race is Qt's, and nothing the program does decides it. A
+# person's Escape comes long after the list is drawn: the test presses it once the compositor has
+# answered the list's last frame.
+wayland_list_drawn() { last_event_is '^(frame|drawn) list$' "drawn list"; }
 wayland_minimise_list() { remote_keys super+h; }
 wayland_list_minimised() { last_event_is '^output list ' "output list leave"; }
 wayland_list_restored() { last_event_is '^output list ' "output list enter"; }
@@ -173,6 +182,7 @@ has_keyboard() { "${session}_has_keyboard" "$@"; }
 copy() { "${session}_copy"; }
 clipboard_holds() { "${session}_clipboard_holds" "$@"; }
 list_closed() { "${session}_list_closed"; }
+list_drawn() { "${session}_list_drawn"; }
 minimise_list() { "${session}_minimise_list"; }
 list_minimised() { "${session}_list_minimised"; }
 list_restored() { "${session}_list_restored"; }
@@ -194,6 +204,7 @@ echo "Ctrl+C: the clipboard holds $copied"
 
 press ctrl+h
 await 10000 has_keyboard list || fail "Ctrl+H: the list of results did not get the keyboard"
+await 10000 list_drawn || fail "the list of results was never drawn still"
 press Escape
 await 10000 list_closed || fail "Escape did not close the list"
 await 10000 has_keyboard main || fail "the list closed, the main window did not get the keyboard"

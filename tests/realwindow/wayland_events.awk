@@ -12,6 +12,8 @@
 #   activate WINDOW                     the program asked to activate the window with a token
 #   offer MIME                          the program offers a selection it makes as MIME
 #   selection                           the program set the clipboard's selection
+#   frame WINDOW                        the program asked to hear when its new frame is shown
+#   drawn WINDOW                        the compositor answered the last such request
 # Newer libwayland (Debian 13) prints a queue's name ({Default Queue}) before each line and
 # writes objects as name#id rather than name@id.
 # Usage: awk -f wayland_events.awk WAYLAND_DEBUG_LOG
@@ -58,9 +60,30 @@ function arguments(line) {
 }
 /^-> wl_surface[@#][0-9]+\.destroy\(/ {
     surface = id($2)
+    for (callback in frame_surface) {
+        if (frame_surface[callback] == surface)
+            delete frame_surface[callback]
+    }
     if (surface in window) {
         print "destroyed " window[surface]
         delete window[surface]
+    }
+}
+/^-> wl_surface[@#][0-9]+\.frame\(/ {
+    arguments($0)
+    frame_surface[id(args[1])] = id($2)
+    print "frame " name(id($2))
+}
+/^wl_callback[@#][0-9]+\.done\(/ {
+    callback = id($1)
+    if (callback in frame_surface) {
+        surface = frame_surface[callback]
+        delete frame_surface[callback]
+        pending = 0
+        for (other in frame_surface)
+            pending += frame_surface[other] == surface
+        if (!pending)
+            print "drawn " name(surface)
     }
 }
 /^wl_keyboard[@#][0-9]+\.enter\(/ {
