@@ -9,7 +9,8 @@ Plan lines (blank lines and # comments are skipped). Steps:
     listen-draw PAGE what Orca says while the draw on the page of that name runs, from the last
                      key pressed until the draw has ended, as long as PAGES says it lasts, and
                      then until Orca has been silent for QUIET seconds
-    key KEYS...      keys as xdotool writes them (ctrl+Tab, shift+Tab, alt+s), one press each
+    key KEYS...      keys as xdotool writes them (ctrl+Tab, shift+Tab, alt+s), one press each,
+                     typed as a person types a shortcut (see press)
     click X Y        a left click at that point of the window's client area
     review           Orca's flat review of the window, line by line, from the top (the desktop
                      layout's keypad keys), then back to following the focus
@@ -25,9 +26,9 @@ of that, from a space (or the start) to a space (or the end): "444" is not said 
     says-once TEXT   Orca said TEXT exactly once
     may-say TEXT     Orca may say TEXT, words of its own that differ between its versions
     says-only        Orca said nothing but what the step's says lines match (none: silence)
-TEXT may name a role word that differs between Orca's versions in braces, as ROLE_WORDS lists
-them: {push button}, {frame}; a role word that the running Orca leaves unsaid takes the space
-before its braces with it.
+TEXT may name words that differ between Orca's versions in braces, as ORCA_WORDS lists them:
+{push button}, {frame}, {all items selected}; words that the running Orca leaves unsaid take the
+space before their braces with them.
 
 After `key`, `click` and each flat review key, the step lasts until Orca has said what the step
 expects (its says lines) and then been silent for QUIET seconds, LONGEST seconds at most; a
@@ -55,15 +56,20 @@ REVIEW_LINES = 20  # flat review lines read at most
 HOLD = 1.0  # s that a flat review key is held at most, for Orca to act on it (review_key)
 SPEECH = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*)'( voice=\w+)?$")
 ORCA = int(orca_platform.version.split(".")[0])  # the major version of the Orca that speaks
-# Role words that Orca says differently by version, each with the words that an Orca of the given
+# Words that Orca says differently by version, each with the words that an Orca of the given
 # major version may say for it ("" for nothing):
 # - Orca 43 says a push button in Japanese; with at-spi2-core 2.56 on (Debian 13 and testing),
 #   which renamed the role "button", Orca 48 and 51 say it untranslated.
 # - Orca up to 48 says a window's role after its title when the window becomes active; Orca 51
 #   leaves it out when what it says next, the focused control, lies inside the window.
-ROLE_WORDS = {
+# - Orca 48 says "all items selected" when told that a table's every cell is selected while
+#   Ctrl+A is the last key it has seen: Qt 6.8 (Debian 13) tells of a table's selection when it
+#   changes. Qt 6.4, under Orca 43, does not; Orca 51 leaves such a change in a table that manages
+#   its descendants, as Qt's tables do, to its handling of those, which says nothing of it.
+ORCA_WORDS = {
     "push button": lambda orca: ("プッシュボタン", "button"),
     "frame": lambda orca: ("フレーム",) if orca < 51 else ("",),
+    "all items selected": lambda orca: ("all items selected",) if orca == 48 else ("",),
 }
 
 
@@ -172,6 +178,19 @@ def key_repeat_off():
     xlib.XCloseDisplay(ctypes.c_void_p(display))
 
 
+def press(keys):
+    """Presses KEYS (ctrl+a) as a person types a shortcut: the modifiers down, the key down and up,
+    the modifiers up last. xdotool's `key` lets the modifiers go first, and what Orca makes of an
+    event the program sends depends on whether it comes before or after the key's release without
+    them: Orca 48 says "all items selected" after Ctrl+A only while Ctrl+A is still the last key
+    it has seen with its modifiers."""
+    *modifiers, key = keys.split("+")
+    xdotool("keydown", keys)
+    xdotool("keyup", key)
+    for modifier in reversed(modifiers):
+        xdotool("keyup", modifier)
+
+
 def review_key(speech, keys):
     """Presses a flat review key as a person does, and releases it once Orca has acted on it (it
     speaks), or after HOLD seconds; returns what Orca says for it. Orca 51 goes on from the
@@ -209,14 +228,14 @@ def plain(text):
 
 
 def pattern(text):
-    """The regular expression for a says line's TEXT, whole words only, its {role words} standing
+    """The regular expression for a says line's TEXT, whole words only, its {Orca's words} standing
     for any of the words this Orca may say for them, with the space before them."""
     parts = re.split(r"( ?)\{([^}]*)\}", plain(text))
     expression = re.escape(parts[0])
     for space, name, after in zip(parts[1::3], parts[2::3], parts[3::3]):
-        if name not in ROLE_WORDS:
-            sys.exit(f"FAIL: no role word named {{{name}}}")
-        words = [space + word if word else "" for word in ROLE_WORDS[name](ORCA)]
+        if name not in ORCA_WORDS:
+            sys.exit(f"FAIL: no words named {{{name}}}")
+        words = [space + word if word else "" for word in ORCA_WORDS[name](ORCA)]
         expression += "(?:" + "|".join(map(re.escape, words)) + ")" + re.escape(after)
     return re.compile(f"(?<!\\S){expression}(?!\\S)")
 
@@ -310,7 +329,7 @@ def main():
         elif verb == "key":
             said = []
             for i, keys in enumerate(arguments):
-                xdotool("key", keys)
+                press(keys)
                 pressed = time.monotonic()
                 last = i == len(arguments) - 1
                 said += speech.until_quiet(awaited=expected if last else (), before=said)
